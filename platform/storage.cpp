@@ -1,0 +1,27 @@
+#include "platform/storage.h"
+
+#include "platform/archive.h"
+#include "platform/com/class_table.h"
+
+namespace plover {
+
+HRESULT OleSaveToStream(IPersistStream& object, IStream& stream) {
+  CLSID clsid;
+  RETURN_IF_FAILED(object.GetClassID(&clsid));
+  RETURN_IF_FAILED(stream.Write(std::as_bytes(std::span(&clsid, 1))));
+  return object.Save(&stream, true);
+}
+
+HRESULT OleLoadFromStream(IStream& stream, ComPtr<IUnknown>* object) {
+  Archive archive(stream, Archive::Mode::kLoad);
+  CLSID clsid;
+  archive.Transfer(clsid);
+  RETURN_IF_FAILED(archive.status());
+
+  ComPtr<IPersistStream> loaded;
+  RETURN_IF_FAILED(CoCreateInstance(clsid, &loaded));
+  RETURN_IF_FAILED(loaded->Load(&stream));
+  return Query(loaded, object);
+}
+
+}  // namespace plover
