@@ -1,0 +1,12 @@
+#include "dialogs/strings.h"
+
+namespace plover {
+
+StringTable DialogStrings() {
+  static constexpr StringEntry kStrings[] = {
+      {text::kHouseFont, "Tahoma,sans-serif"},
+  };
+  return kStrings;
+}
+
+}  // namespace plover
