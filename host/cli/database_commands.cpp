@@ -1,0 +1,101 @@
+// The commands that work on a database without running a task.
+#include <iostream>
+
+#include "host/cli/commands.h"
+#include "host/cli/console.h"
+#include "host/database/csv.h"
+#include "host/database/databases.h"
+#include "host/services/host.h"
+#include "host/services/interrupt.h"
+#include "host/viewer/table.h"
+#include "host/viewer/viewer.h"
+#include "platform/files.h"
+
+namespace plover::host {
+namespace {
+
+std::string Counted(uint32_t count, const std::string& noun) {
+  return std::to_string(count) + ' ' + noun + (count == 1 ? "" : "s");
+}
+
+std::vector<std::string> Describe(const clFieldDefinition& field) {
+  if (field.IsNumeric()) return {field.name, "numeric", Counted(field.decimals, "decimal")};
+  if (field.IsDate()) return {field.name, "date", ""};
+  if (field.IsTime()) return {field.name, "time", ""};
+  return {field.name, "character", "length " + std::to_string(field.length)};
+}
+
+void WarnOfEmptyCells(const ImportedField& field) {
+  if (!field.definition.IsNumeric() || field.empty_cells == 0) return;
+  Tell("warning: " + field.definition.name + " has " + Counted(field.empty_cells, "empty cell") +
+       "; the tasks read an empty cell as 0");
+}
+
+// Plain text stands as it is, so that a script can be cut out and run.
+void PrintEntry(const HistoryEntry& entry) {
+  std::cout << "== " << entry.time << "  " << Printable(entry.title) << '\n';
+  for (const HistoryLine& line : entry.lines) {
+    if (line.label.empty()) {
+      std::cout << '\n' << line.text << (line.text.ends_with('\n') ? "" : "\n");
+    } else {
+      std::cout << Printable(line.label + ": " + line.text) << '\n';
+    }
+  }
+  std::cout << '\n';
+}
+
+HRESULT ListStoredResults(IComDatabase& database, const std::string& path) {
+  std::vector<std::string> names;
+  RETURN_IF_FAILED(ListResults(database, &names));
+  if (names.empty()) Tell(path + " holds no results");
+  for (const std::string& name : names) std::cout << Printable(name) << '\n';
+  return S_OK;
+}
+
+HRESULT PrintStoredResult(IComDatabase& database, const std::string& path,
+                          const std::string& name) {
+  const Host host({.project_folder = SplitPath(path).folder});
+  ComPtr<IResults> result;
+  RETURN_IF_FAILED(LoadResult(database, name, &result));
+  return PrintResult(*result, std::cout);
+}
+
+}  // namespace
+
+HRESULT Import(const std::string& csv_path, const std::string& database_path) {
+  const DeferInterrupts deferred;
+  ImportReport report;
+  RETURN_IF_FAILED(ImportCsv(csv_path, database_path, &report, InterruptRequested));
+
+  std::vector<std::vector<std::string>> fields;
+  for (const ImportedField& field : report.fields) fields.push_back(Describe(field.definition));
+  std::cout << "Created " << database_path << " with " << Counted(report.records, "record") << '\n';
+  PrintColumns(fields);
+  for (const ImportedField& field : report.fields) WarnOfEmptyCells(field);
+  return S_OK;
+}
+
+HRESULT Export(const std::string& database_path) {
+  ComPtr<IComDatabase> database;
+  RETURN_IF_FAILED(OpenDatabase(database_path, OpenFor::kReading, &database));
+  return ExportCsv(*database, std::cout);
+}
+
+HRESULT ShowHistory(const std::string& database_path) {
+  ComPtr<IComDatabase> database;
+  std::vector<HistoryEntry> entries;
+  RETURN_IF_FAILED(OpenDatabase(database_path, OpenFor::kReading, &database));
+  RETURN_IF_FAILED(ReadHistory(*database, &entries));
+  if (entries.empty()) Tell(database_path + " has no history");
+  for (const HistoryEntry& entry : entries) PrintEntry(entry);
+  return S_OK;
+}
+
+HRESULT ShowResults(const std::string& database_path, const std::optional<std::string>& name) {
+  ComPtr<IComDatabase> database;
+  RETURN_IF_FAILED(OpenDatabase(database_path, OpenFor::kReading, &database));
+  return name ? PrintStoredResult(*database, database_path, *name)
+              : ListStoredResults(*database, database_path);
+}
+
+}  // namespace plover::host
