@@ -21,12 +21,7 @@ HRESULT MemoryStream::Write(std::span<const std::byte> bytes) {
 }
 
 HRESULT MemoryStream::Seek(int64_t offset, SeekOrigin origin, uint64_t* position) {
-  const auto size = static_cast<int64_t>(bytes_->size());
-  int64_t start = 0;
-  if (origin == SeekOrigin::kCurrent) start = static_cast<int64_t>(position_);
-  if (origin == SeekOrigin::kEnd) start = size;
-  if (offset < -start || offset > size - start) return STG_E_SEEKERROR;
-  position_ = static_cast<size_t>(start + offset);
+  RETURN_IF_FAILED(MovePosition(offset, origin, bytes_->size(), position_));
   if (position) *position = position_;
   return S_OK;
 }

@@ -26,7 +26,7 @@ class MemoryStream : public Implements<IStream> {
 
  private:
   std::shared_ptr<Bytes> bytes_;
-  size_t position_ = 0;
+  uint64_t position_ = 0;
 };
 
 }  // namespace plover

@@ -85,6 +85,9 @@ struct IPersistStorage : Extends<IPersist> {
   virtual HRESULT SaveCompleted() = 0;
 };
 
+// The arithmetic of `IStream::Seek`, for a stream of `size` bytes.
+HRESULT MovePosition(int64_t offset, SeekOrigin origin, uint64_t size, uint64_t& position);
+
 // Writes the object's class id, then its own stream.
 HRESULT OleSaveToStream(IPersistStream& object, IStream& stream);
 

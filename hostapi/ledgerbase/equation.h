@@ -8,6 +8,7 @@
 namespace plover {
 
 class clDataRecord;
+class clPredicate;
 
 // A condition on records, such as: KONTO = 4711 .OR. (ORT = "Ulm" .AND. .NOT. BETRAG < 0)
 //
@@ -24,10 +25,8 @@ class clEquation {
   HRESULT Evaluate(const clSchema& schema, const clDataRecord& record, bool* admitted);
 
  private:
-  class Condition;
-
   std::string text_;
-  std::unique_ptr<Condition> condition_;
+  std::unique_ptr<clPredicate> predicate_;
 };
 
 }  // namespace plover
