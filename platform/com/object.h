@@ -16,16 +16,11 @@ namespace plover {
 // Live objects and server locks. Hidden, so that every library counts its own.
 [[gnu::visibility("hidden")]] inline int32_t module_lock_count = 0;
 
-// Joins bases that each bring an IUnknown of their own into one class with one identity.
-template <class... Bases>
-class Joins : public Bases... {
- public:
-  using Bases::Bases...;
-
-  HRESULT QueryInterface(const IID& iid, void** object) override = 0;
-  void AddRef() override = 0;
-  void Release() override = 0;
-};
+// In a class whose bases each bring an IUnknown of their own, makes these one.
+#define PLOVER_ONE_IDENTITY                                           \
+  HRESULT QueryInterface(const IID& iid, void** object) override = 0; \
+  void AddRef() override = 0;                                         \
+  void Release() override = 0
 
 // The interfaces that a class answers, exactly. `Primary` is the object's identity and the way to
 // any listed interface that the class inherits more than once.
@@ -51,8 +46,10 @@ struct InterfaceList {
 
 // The base of a class that answers the given interfaces and all that they extend.
 template <class... Implemented>
-class Implements : public Joins<Implemented...> {
+class Implements : public Implemented... {
  public:
+  PLOVER_ONE_IDENTITY;
+
   struct Interfaces {
     static void* Find(Implements* object, const IID& iid) {
       void* found = nullptr;
