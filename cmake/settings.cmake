@@ -27,4 +27,10 @@ if(PLOVER_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
+
+  add_library(leak_suppressions INTERFACE)
+  set(is_program "$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>")
+  target_sources(leak_suppressions INTERFACE
+    "$<${is_program}:${CMAKE_CURRENT_LIST_DIR}/leak_suppressions.cpp>")
+  link_libraries(leak_suppressions)
 endif()

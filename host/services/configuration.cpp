@@ -1,8 +1,8 @@
 #include "host/services/configuration.h"
 
 #include "host/services/project_files.h"
-#include "platform/files.h"
 #include "platform/locale.h"
+#include "platform/ui/help.h"
 
 namespace plover::host {
 namespace {
@@ -17,9 +17,7 @@ class Configuration : public Implements<IHostConfiguration2, IApplicationState> 
   HRESULT get_WorkingFolder(BSTR* folder) override {
     return CopyOut(folder, state_->WorkingFolder());
   }
-  HRESULT get_HelpFolder(BSTR* folder) override {
-    return CopyOut(folder, AbsolutePath(LibraryFolder() + "../share/plover/help/"));
-  }
+  HRESULT get_HelpFolder(BSTR* folder) override { return CopyOut(folder, ui::HelpFolder()); }
   HRESULT get_LocationName(BSTR* name) override { return CopyOut(name, "Local"); }
   HRESULT get_UseDefaultNames(BOOL* on) override {
     return CopyOut(on, state_->settings.use_default_names);
