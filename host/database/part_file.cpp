@@ -28,7 +28,7 @@ HRESULT PartFile::Open() {
   RETURN_IF_FAILED(CheckMark());
   finished_ = true;
   RETURN_IF_FAILED(connection_.Open(path()));
-  connection_.RemoveIdleJournal();
+  connection_.SettleJournal();
   return UseJournal();
 }
 
@@ -73,7 +73,10 @@ HRESULT PartFile::Commit(const std::function<HRESULT()>& write_changes) {
   HRESULT status = connection_.Execute("BEGIN IMMEDIATE");
   if (Succeeded(status)) status = write_changes();
   if (Succeeded(status)) status = connection_.Execute("COMMIT");
-  if (Failed(status)) connection_.RollBack();
+  if (Failed(status)) {
+    connection_.RollBack();
+    connection_.SettleJournal();
+  }
   return status;
 }
 
@@ -85,12 +88,11 @@ HRESULT PartFile::CheckMark() const {
   return marked ? S_OK : FailAsNoDatabase(path());
 }
 
-// EXTRA also syncs the removal of the journal, which is the moment of the commit. Pages that
-// spilled from the cache before that would cost further syncs, and shut readers out for longer.
+// EXTRA also syncs the removal of the journal, which is the moment of the commit. The cache is
+// small because a page is seldom needed twice.
 HRESULT PartFile::UseJournal() {
   return connection_.Execute(
-      "PRAGMA journal_mode = DELETE; PRAGMA synchronous = EXTRA; PRAGMA cache_size = 32;"
-      "PRAGMA cache_spill = OFF");
+      "PRAGMA journal_mode = DELETE; PRAGMA synchronous = EXTRA; PRAGMA cache_size = 32");
 }
 
 HRESULT PartFile::Finish() {

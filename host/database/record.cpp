@@ -57,7 +57,11 @@ HRESULT Record::GetNumber(FieldIndex field, double* value) const {
 }
 
 HRESULT Record::GetNumberByName(std::string_view field, double* value) const {
-  const FieldIndex index = schema_.IndexFromFieldName(field);
+  // Tasks ask this for every record, nearly always in the field's own spelling.
+  const auto fields = schema_.Fields();
+  const auto exact = std::ranges::find(fields, field, &clFieldDefinition::name);
+  const FieldIndex index = exact != fields.end() ? static_cast<FieldIndex>(exact - fields.begin())
+                                                 : schema_.IndexFromFieldName(field);
   if (index == kNoField) return schema_.FieldDefAt(field, nullptr);
   return GetNumber(index, value);
 }

@@ -10,9 +10,6 @@ namespace {
 
 constexpr uint32_t kMostRecords = std::numeric_limits<int32_t>::max();
 
-// Tasks read unit by unit, and so jump between the blocks.
-constexpr size_t kCacheSize = 16 << 20;
-
 void SerializeField(Archive& archive, clFieldDefinition& field) {
   uint8_t is_protected = field.is_protected;
   uint8_t is_virtual = field.is_virtual;
@@ -82,36 +79,22 @@ HRESULT RecordTable::ReadFromOtherBlock(uint32_t index, Record& record) {
 
   const auto number =
       static_cast<uint32_t>(std::ranges::upper_bound(block_ends_, index) - block_ends_.begin());
-  blocks_.resize(block_ends_.size());
-  if (!blocks_[number]) RETURN_IF_FAILED(LoadBlock(number));
-  record.Show(this, blocks_[number], index);
+  std::shared_ptr<const Block> block = cache_.Find(number);
+  if (!block) RETURN_IF_FAILED(LoadBlock(number, &block));
+  record.Show(this, std::move(block), index);
   return S_OK;
 }
 
-HRESULT RecordTable::LoadBlock(uint32_t number) {
-  MakeRoomInCache();
+HRESULT RecordTable::LoadBlock(uint32_t number, std::shared_ptr<const Block>* loaded) {
   Bytes bytes;
   RETURN_IF_FAILED(file_.Read(kRecordsOwner, number, &bytes));
   const uint32_t first = number == 0 ? 0 : block_ends_[number - 1];
   std::optional<Block> block =
       Block::Parse(std::move(bytes), types_, first, block_ends_[number] - first);
   if (!block) return FailAsDamaged(file_.path());
-
-  cached_size_ += block->size();
-  cached_numbers_.push_back(number);
-  blocks_[number] = std::make_shared<const Block>(std::move(*block));
+  *loaded = std::make_shared<const Block>(std::move(*block));
+  cache_.Offer(number, *loaded);
   return S_OK;
-}
-
-// Blocks go at random: repeated passes over a little more than fits would always miss the oldest.
-void RecordTable::MakeRoomInCache() {
-  while (cached_size_ > kCacheSize) {
-    uint32_t& number = cached_numbers_[eviction_() % cached_numbers_.size()];
-    cached_size_ -= blocks_[number]->size();
-    blocks_[number] = nullptr;
-    number = cached_numbers_.back();
-    cached_numbers_.pop_back();
-  }
 }
 
 HRESULT RecordTable::WriteBlock() {
@@ -129,9 +112,7 @@ void RecordTable::SerializeBlockEnds(Archive& archive) {
     return;
   }
   block_ends_.clear();
-  blocks_.clear();
-  cached_numbers_.clear();
-  cached_size_ = 0;
+  cache_ = {};
   while (block_ends_.size() < count && archive.ok()) {
     uint32_t end = 0;
     archive.Transfer(end);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <random>
 #include <vector>
 
+#include "host/database/block_cache.h"
 #include "host/database/record.h"
 #include "platform/archive.h"
 
@@ -29,8 +29,7 @@ class RecordTable final : public clDataFile {
   uint32_t WrittenCount() const { return block_ends_.empty() ? 0 : block_ends_.back(); }
   HRESULT CheckTypes(const std::vector<OrdoDataType>& types) const;
   HRESULT ReadFromOtherBlock(uint32_t index, Record& record);
-  HRESULT LoadBlock(uint32_t number);
-  void MakeRoomInCache();
+  HRESULT LoadBlock(uint32_t number, std::shared_ptr<const Block>* loaded);
   HRESULT WriteBlock();
   void SerializeBlockEnds(Archive& archive);
 
@@ -39,11 +38,7 @@ class RecordTable final : public clDataFile {
   std::vector<OrdoDataType> types_;   // those that the records have
   std::vector<uint32_t> block_ends_;  // the number of records up to the end of each block
   BlockBuilder builder_;
-
-  std::vector<std::shared_ptr<const Block>> blocks_;  // by number; null unless cached
-  std::vector<uint32_t> cached_numbers_;
-  size_t cached_size_ = 0;
-  std::minstd_rand eviction_;
+  BlockCache cache_;
 };
 
 }  // namespace plover::host

@@ -48,10 +48,9 @@ HRESULT Connection::Execute(const char* sql) {
   return Check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr));
 }
 
-// Should this fail as well, the journal stays and is played back before the file is read again.
 void Connection::RollBack() { sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
 
-void Connection::RemoveIdleJournal() {
+void Connection::SettleJournal() {
   sqlite3* handle = handle_.get();
   const char* journal = sqlite3_filename_journal(sqlite3_db_filename(handle, "main"));
   if (access(journal, F_OK) != 0 || sqlite3_db_readonly(handle, "main")) return;

@@ -25,8 +25,9 @@ class Connection {
   HRESULT Execute(const char* sql);
   // Ends a transaction that has failed, and leaves the error information as it is.
   void RollBack();
-  // SQLite plays back a killed process's journal, but lets one lie that had not got far enough.
-  void RemoveIdleJournal();
+  // Plays back the journal of a transaction that was cut off, or removes one that had not got far
+  // enough to matter, which SQLite would let lie. What fails here is left to the next access.
+  void SettleJournal();
 
  private:
   friend class Statement;
