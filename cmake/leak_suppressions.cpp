@@ -2,7 +2,11 @@
 // configuration, in any process that draws text.
 #pragma GCC visibility push(default)
 
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// The C library's `newlocale` loses its copy of LOCPATH, which tests set for the German locale.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n"
+         "leak:argz_add_sep\n";
+}
 
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
