@@ -92,7 +92,7 @@ class ErrorTextLookup : public Implements<IErrorTextLookup> {
 ComPtr<IClassFactory> ErrorTextLookupFactory() { return ClassFactoryOf<ErrorTextLookup>(); }
 
 std::string TakeFailureText(HRESULT status, IDispatch* object) {
-  std::string text = RealText(GetErrorInfo().value_or(ErrorInfo{}).description);
+  std::string text = RealText(TakeErrorText());
   if (text.empty() && object) text = RecordedText(*object);
   return text.empty() ? MeaningOf(status) : text;
 }
