@@ -55,10 +55,12 @@ HRESULT AppErrorRecord::RecordErrorById(StringId id) {
   return Fail(status_, LoadString(id), owner_.ProgID());
 }
 
-void AppErrorRecord::AddNote(const std::string& cause, const std::string& note) {
-  const std::string both = cause.empty() || note.empty() ? cause + note : cause + '\n' + note;
+void AppErrorRecord::AddNote(const std::string& note) {
+  const std::string cause = TakeErrorText();
+  const std::string both = cause.empty() ? note : cause + '\n' + note;
+  // The record may hold the text of an earlier failure, to which the note does not belong.
   if (message_ == cause || message_.empty()) message_ = both;
-  if (!both.empty()) ReportText(both);
+  ReportText(both);
 }
 
 HRESULT AppErrorRecord::ReportText(std::string text) const {

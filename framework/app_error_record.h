@@ -38,8 +38,8 @@ class AppErrorRecord {
   HRESULT RecordResultError(HRESULT status);
   // Keeps E_FAIL with this text, and returns it.
   HRESULT RecordErrorById(StringId id);
-  // Publishes the text of a failure again, followed by `note` on a line of its own.
-  void AddNote(const std::string& cause, const std::string& note);
+  // Adds a line to the text of the failure that was just recorded.
+  void AddNote(const std::string& note);
 
   // These only publish error information. They return `MessageHResult(id)` and DISP_E_EXCEPTION.
   HRESULT ReportError(StringId id) const { return plover::ReportError(owner_, id); }

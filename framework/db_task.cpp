@@ -94,11 +94,6 @@ void clDBTask::EndProgress(bool cancelled) {
   sink_ = nullptr;
 }
 
-HRESULT clDBTask::EndProgressWith(HRESULT status) {
-  EndProgress(status == TASK_E_CANCELLED);
-  return status;
-}
-
 void clDBTask::NormalizeFieldDefinition(clFieldDefinition& field) {
   if (field.HasParameter()) field.parameter.clear();
   field.is_protected = false;

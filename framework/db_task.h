@@ -39,8 +39,6 @@ class clDBTask {
   IUnknown* TaskObject() const { return task_object_; }
   const BSTR& Title() const { return title_; }
   void SetTitle(StringId title);
-  // `EndProgress` for a phase that ended with `status`, which is passed on.
-  HRESULT EndProgressWith(HRESULT status);
 
  private:
   HRESULT Report();

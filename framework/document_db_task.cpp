@@ -33,7 +33,11 @@ clDocumentDBTask::clDocumentDBTask(IComDatabase* input, IComDatabase* output,
   SetTitle(title);
 }
 
-HRESULT clDocumentDBTask::Run() { return EndProgressWith(RunSteps()); }
+HRESULT clDocumentDBTask::Run() {
+  const HRESULT status = RunSteps();
+  EndProgress(status == TASK_E_CANCELLED);
+  return status;
+}
 
 HRESULT clDocumentDBTask::RunSteps() {
   RETURN_IF_FAILED(CheckBeforeRun());

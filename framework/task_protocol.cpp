@@ -160,10 +160,8 @@ HRESULT clTaskProtocol::RunSetupDialog(ui::WindowHandle parent) {
 HRESULT clTaskProtocol::LoadLatestResult(ComPtr<IDispatch>* result) {
   *result = nullptr;
   if (result_storage_name_.IsEmpty() || !database_) return S_OK;
-  ComPtr<IStorage> root;
-  RETURN_IF_FAILED(database_->GetTopStorage(&root));
   ComPtr<IStorage> results;
-  RETURN_IF_FAILED(root->OpenStorage(ResultStorage::kResults, StorageAccess::kRead, &results));
+  RETURN_IF_FAILED(ResultStorage::Open(*database_, &results));
   ComPtr<IResults> loaded;
   RETURN_IF_FAILED(ResultStorage::LoadResult(*results, result_storage_name_.ToUtf8(), &loaded));
   return Query(loaded, result);

@@ -9,6 +9,12 @@ constexpr std::string_view kCriteriaMarker = "1";
 
 }  // namespace
 
+HRESULT ResultStorage::Open(IComDatabase& database, ComPtr<IStorage>* results) {
+  ComPtr<IStorage> root;
+  RETURN_IF_FAILED(database.GetTopStorage(&root));
+  return root->OpenStorage(kResults, StorageAccess::kRead, results);
+}
+
 HRESULT ResultStorage::OpenResultStream(IStorage& results, std::string_view element,
                                         ComPtr<IStream>* stream) {
   if (Succeeded(results.OpenStream(element, StorageAccess::kRead, stream))) return S_OK;
@@ -26,16 +32,21 @@ HRESULT ResultStorage::LoadResult(IStorage& results, std::string_view element,
   return Query(object, result);
 }
 
-HRESULT ResultStorage::ReadResultName(IStorage& results, std::string_view element, BSTR* name) {
+HRESULT ResultStorage::ReadBaseBlock(IStorage& results, std::string_view element,
+                                     ResultBaseBlock* block) {
   ComPtr<IStream> stream;
   RETURN_IF_FAILED(OpenResultStream(results, element, &stream));
   Archive archive(*stream, Archive::Mode::kLoad);
   CLSID result_class;
   BSTR class_version;
   archive.Transfer(result_class, class_version);
+  block->LoadBaseBlock(archive);
+  return archive.status();
+}
+
+HRESULT ResultStorage::ReadResultName(IStorage& results, std::string_view element, BSTR* name) {
   ResultBaseBlock block;
-  block.LoadBaseBlock(archive);
-  RETURN_IF_FAILED(archive.status());
+  RETURN_IF_FAILED(ReadBaseBlock(results, element, &block));
   return CopyOut(name, block.result_name);
 }
 

@@ -13,20 +13,6 @@
 
 namespace plover {
 
-struct ResultStorage {
-  static constexpr std::string_view kResults = "Results";
-  static constexpr std::string_view kResultStream = "Result";
-  // Also in the root storage of an output database.
-  static constexpr std::string_view kTaskStream = "Oops2";
-
-  // The stream of an element of "Results". A result may also be a bare stream there.
-  static HRESULT OpenResultStream(IStorage& results, std::string_view element,
-                                  ComPtr<IStream>* stream);
-  static HRESULT LoadResult(IStorage& results, std::string_view element, ComPtr<IResults>* result);
-  // Reads the name of a result without loading its figures.
-  static HRESULT ReadResultName(IStorage& results, std::string_view element, BSTR* name);
-};
-
 // The part of a result's stream that is the same for all result classes.
 struct ResultBaseBlock {
   BSTR criteria;
@@ -43,6 +29,23 @@ struct ResultBaseBlock {
   void SaveCriteria(Archive& archive);
   void LoadCriteria(Archive& archive);
   void EnsureResultID();
+};
+
+struct ResultStorage {
+  static constexpr std::string_view kResults = "Results";
+  static constexpr std::string_view kResultStream = "Result";
+  // Also in the root storage of an output database.
+  static constexpr std::string_view kTaskStream = "Oops2";
+
+  // Opens "Results" for reading; STG_E_FILENOTFOUND when the database never had a result.
+  static HRESULT Open(IComDatabase& database, ComPtr<IStorage>* results);
+  // The stream of an element of "Results". A result may also be a bare stream there.
+  static HRESULT OpenResultStream(IStorage& results, std::string_view element,
+                                  ComPtr<IStream>* stream);
+  static HRESULT LoadResult(IStorage& results, std::string_view element, ComPtr<IResults>* result);
+  // These two read the head of a result without loading its figures.
+  static HRESULT ReadBaseBlock(IStorage& results, std::string_view element, ResultBaseBlock* block);
+  static HRESULT ReadResultName(IStorage& results, std::string_view element, BSTR* name);
 };
 
 }  // namespace plover

@@ -34,9 +34,7 @@ void clFieldList::DeleteFld(std::string_view name) {
 
 HRESULT clFieldList::Validate(const clSchema& schema) {
   for (clFieldDescriptor& field : fields_) {
-    clFieldDefinition definition;
-    RETURN_IF_FAILED(schema.FieldDefAt(field.field_name, &definition));
-    field.field_number = schema.IndexFromFieldName(field.field_name);
+    RETURN_IF_FAILED(schema.FindField(field.field_name, &field.field_number));
   }
   return S_OK;
 }

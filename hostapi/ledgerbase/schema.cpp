@@ -29,6 +29,12 @@ FieldIndex clSchema::IndexFromFieldName(std::string_view name) const {
   return field == fields_.end() ? kNoField : static_cast<FieldIndex>(field - fields_.begin());
 }
 
+HRESULT clSchema::FindField(std::string_view name, FieldIndex* index) const {
+  const FieldIndex found = IndexFromFieldName(name);
+  if (found == kNoField) return Fail(SCHEMA_E_NOFIELD, "the database has no field " + Quote(name));
+  return CopyOut(index, found);
+}
+
 const clFieldDefinition* clSchema::FieldDefPtrAt(FieldIndex index) const {
   return index < fields_.size() ? &fields_[index] : nullptr;
 }
@@ -43,9 +49,9 @@ HRESULT clSchema::FieldDefAt(FieldIndex index, clFieldDefinition* definition) co
 }
 
 HRESULT clSchema::FieldDefAt(std::string_view name, clFieldDefinition* definition) const {
-  const clFieldDefinition* field = FieldDefPtrAt(name);
-  if (!field) return Fail(SCHEMA_E_NOFIELD, "the database has no field " + Quote(name));
-  return CopyOut(definition, *field);
+  FieldIndex index = kNoField;
+  RETURN_IF_FAILED(FindField(name, &index));
+  return FieldDefAt(index, definition);
 }
 
 std::string clSchema::TagNameToFieldName(std::string_view tag) const {

@@ -21,6 +21,8 @@ class clSchema {
 
   // kNoField when there is none. Names are looked up without regard to case.
   FieldIndex IndexFromFieldName(std::string_view name) const;
+  // The same as a status.
+  HRESULT FindField(std::string_view name, FieldIndex* index) const;
   // Null when there is none.
   const clFieldDefinition* FieldDefPtrAt(FieldIndex index) const;
   const clFieldDefinition* FieldDefPtrAt(std::string_view name) const;

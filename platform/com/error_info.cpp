@@ -13,6 +13,8 @@ void SetErrorInfo(std::optional<ErrorInfo> info) { current_error_info = std::mov
 
 std::optional<ErrorInfo> GetErrorInfo() { return std::exchange(current_error_info, std::nullopt); }
 
+std::string TakeErrorText() { return GetErrorInfo().value_or(ErrorInfo{}).description; }
+
 HRESULT Fail(HRESULT status, std::string description, std::string_view source) {
   SetErrorInfo(ErrorInfo{std::move(description), std::string(source)});
   return status;

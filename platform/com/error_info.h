@@ -23,6 +23,9 @@ void SetErrorInfo(std::optional<ErrorInfo> info);
 // Takes the thread's error information, leaving none.
 std::optional<ErrorInfo> GetErrorInfo();
 
+// The same for its description alone, which is empty when there is none.
+std::string TakeErrorText();
+
 // Sets the error information and returns `status`: `return Fail(E_DISKFULL, "cannot write ...")`.
 HRESULT Fail(HRESULT status, std::string description, std::string_view source = {});
 

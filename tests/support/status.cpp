@@ -21,7 +21,5 @@ testing::AssertionResult HasStatus(HRESULT actual, HRESULT expected) {
   return testing::AssertionFailure() << message.str();
 }
 
-std::string TakeErrorText() { return GetErrorInfo().value_or(ErrorInfo{}).description; }
-
 }  // namespace test
 }  // namespace plover

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/com/bstr.h"
-#include "platform/com/hresult.h"
+#include "platform/com/error_info.h"
 
 #define EXPECT_STATUS(actual, expected) EXPECT_TRUE(::plover::test::HasStatus(actual, expected))
 #define ASSERT_STATUS(actual, expected) ASSERT_TRUE(::plover::test::HasStatus(actual, expected))
@@ -23,8 +23,7 @@ namespace test {
 
 testing::AssertionResult HasStatus(HRESULT actual, HRESULT expected);
 
-// Takes the description out of the thread's error information; empty when there is none.
-std::string TakeErrorText();
+using plover::TakeErrorText;
 
 }  // namespace test
 }  // namespace plover
