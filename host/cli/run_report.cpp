@@ -20,6 +20,7 @@ HRESULT PrintResultOf(IDispatch& task) {
 
 HRESULT PrintRun(const FinishedRun& run) {
   for (const Warning& warning : run.warnings) Tell("warning: " + Printable(warning.text));
+  if (run.batched) Tell("the task has run in batch mode, where it reports no files and no result");
   for (const std::string& path : run.files) std::cout << "Created " << path << '\n';
   if (!run.files.empty() && run.has_result) std::cout << '\n';
   RETURN_IF_FAILED(FlushOutput());

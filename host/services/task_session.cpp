@@ -39,7 +39,8 @@ HRESULT TaskSession::FinishRun(IDispatch& task, SiteReport report, std::vector<W
                   .warnings = std::move(warnings),
                   .scripts = std::move(report.scripts),
                   .files = last_files_,
-                  .has_result = !report.results.empty()});
+                  .has_result = !report.results.empty(),
+                  .batched = !report.batch.empty()});
 }
 
 }  // namespace plover::host

@@ -16,6 +16,7 @@ struct FinishedRun {
   std::vector<std::string> scripts;  // one for each pass
   std::vector<std::string> files;    // the paths of the created databases
   bool has_result;
+  bool batched;  // the task has then told of neither its files nor its result
 };
 
 // The host's side of working with tasks, be it by script or by dialog: it creates them, calls

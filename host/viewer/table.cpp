@@ -8,7 +8,8 @@
 namespace plover::host {
 namespace {
 
-constexpr size_t kCellsPerBlock = 250'000;
+// Columns are as wide as the rows so far need, so they can widen from one block to the next.
+constexpr size_t kCellsPerBlock = 16'384;
 constexpr size_t kGap = 2;
 // A longer cell pushes its own row out of line instead of widening all others.
 constexpr size_t kWidestColumn = 60;
@@ -43,23 +44,23 @@ HRESULT Table::AddRow(std::string_view label, std::span<const double> figures) {
 }
 
 HRESULT Table::Flush() {
-  std::string lines;
+  lines_.clear();
   std::string_view rest = text_;
   for (size_t i = 0, column = 0; i < cells_.size(); ++i) {
     const Cell cell = cells_[i];
     const size_t padding = widths_[column] - std::min<size_t>(cell.width, widths_[column]);
     const bool is_label = column == 0;
-    lines.append(is_label ? kGap : kGap + padding, ' ').append(rest.substr(0, cell.bytes));
-    if (is_label) lines.append(padding, ' ');
+    lines_.append(is_label ? kGap : kGap + padding, ' ').append(rest.substr(0, cell.bytes));
+    if (is_label) lines_.append(padding, ' ');
     rest.remove_prefix(cell.bytes);
     if (++column == widths_.size()) {
-      lines += '\n';
+      lines_ += '\n';
       column = 0;
     }
   }
   cells_.clear();
   text_.clear();
-  return out_ << lines ? S_OK : E_WRITEFAULT;
+  return out_ << lines_ ? S_OK : E_WRITEFAULT;
 }
 
 void Table::AddText(std::string text) {

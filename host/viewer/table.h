@@ -49,6 +49,7 @@ class Table {
   std::vector<size_t> widths_;  // of the labels, then of each column
   std::vector<Cell> cells_;     // the waiting ones, row by row
   std::string text_;            // their texts, joined
+  std::string lines_;           // kept for its capacity
 };
 
 }  // namespace plover::host
