@@ -25,7 +25,7 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-restrict -ffp-contract
 
 if(PLOVER_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
-  add_compile_options(${sanitizers} -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+  add_compile_options(${sanitizers} -O1 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
 
   add_library(leak_suppressions INTERFACE)
