@@ -1,7 +1,10 @@
 // The statements that tasks record, one on a line. Names and keywords ignore case.
 //
-//   statement  = ["Set"] name "=" value | member "=" value | member [arguments | "(" [arguments]
-//   ")"] member     = name "." name arguments  = value {"," value} value      = term {"&" term}
+//   statement  = ["Set"] name "=" value | member "=" value
+//              | member [arguments | "(" [arguments] ")"]
+//   member     = name "." name
+//   arguments  = value {"," value}
+//   value      = term {"&" term}
 //   term       = text | ["-"] digits | "TRUE" | "FALSE" | "Chr(" digits ")" | name
 //              | member ["(" [arguments] ")"]
 //

@@ -94,22 +94,11 @@ class ScriptClient : public Implements<IDispatchImpl<IScriptClient>> {
 
   HRESULT OpenDatabase(const BSTR& name, ComPtr<IDispatch>* database) override {
     ComPtr<IComDatabase> opened;
-    RETURN_IF_FAILED(session_.host().OpenDatabase(FileMeantBy(name.ToUtf8()), &opened));
+    RETURN_IF_FAILED(session_.host().OpenDatabase(WithExtension(name.ToUtf8()), &opened));
     return CopyOut(database, MakeScriptDatabase(session_, opened));
   }
 
  private:
-  // The script of a forecast or MAPE pass opens its output name "X", although the pass has created
-  // "X PROGNOSE" or "X MAPE". Such a name stands for the first file of the last run.
-  std::string FileMeantBy(const std::string& name) const {
-    const std::string path = WithExtension(name);
-    const std::vector<std::string>& created = session_.last_files();
-    if (created.empty() || session_.host().ProjectFiles()->FileExists(path) == S_OK) return path;
-    const bool is_companion =
-        SplitPath(created.front()).title.starts_with(SplitPath(path).title + ' ');
-    return is_companion ? created.front() : path;
-  }
-
   TaskSession& session_;
 };
 

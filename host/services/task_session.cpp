@@ -30,15 +30,15 @@ HRESULT TaskSession::Call(IDispatch& object, const std::function<HRESULT()>& cal
 }
 
 HRESULT TaskSession::FinishRun(IDispatch& task, SiteReport report, std::vector<Warning> warnings) {
-  last_files_.clear();
-  for (const std::string& name : report.files) last_files_.push_back(host_.OutputPath(name));
-  if (const auto net_task = As<INetTask>(&task); net_task && !last_files_.empty()) {
+  std::vector<std::string> files;
+  for (const std::string& name : report.files) files.push_back(host_.OutputPath(name));
+  if (const auto net_task = As<INetTask>(&task); net_task && !files.empty()) {
     RETURN_IF_FAILED(net_task->HandOverOutputDatabases());
   }
   return on_run_({.task = task,
                   .warnings = std::move(warnings),
                   .scripts = std::move(report.scripts),
-                  .files = last_files_,
+                  .files = std::move(files),
                   .has_result = !report.results.empty(),
                   .batched = !report.batch.empty()});
 }

@@ -30,8 +30,6 @@ class TaskSession {
               ComPtr<ITaskProgress> progress = MakeTerminalProgress());
 
   Host& host() const { return host_; }
-  // The paths of the databases that the last run has created.
-  const std::vector<std::string>& last_files() const { return last_files_; }
 
   HRESULT CreateTask(const TaskKind& kind, IComDatabase& database, ComPtr<IDispatch>* task) const;
 
@@ -45,7 +43,6 @@ class TaskSession {
   Host& host_;
   RunHandler on_run_;
   ClientSite site_;
-  std::vector<std::string> last_files_;
 };
 
 }  // namespace plover::host

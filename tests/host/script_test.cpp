@@ -143,15 +143,13 @@ TEST_F(ScriptTest, ClientNamesAndOpensDatabasesOfTheProject) {
                                   folder_.Path("Plan 1.Q.VQD") + ">"));
 }
 
-TEST_F(ScriptTest, AnOutputNameOpensTheCompanionThatWasCreatedForIt) {
+TEST_F(ScriptTest, ReportedFilesLieInTheProjectAndAMissingDatabaseIsNamed) {
   MakeDatabase("Out MAPE.VQD");
-  const std::string run = "Set task = db.TrendAnalysis\ntask.Report \"d\\Out MAPE.txt\"\n";
-  ASSERT_OK(Run(run + "set db = Client.OpenDatabase(\"Out.VQD\")\nSet task = db.TrendAnalysis"));
+  ASSERT_OK(Run("Set task = db.TrendAnalysis\ntask.Report \"d\\Out MAPE.txt\""));
   EXPECT_THAT(files_, ElementsAre(folder_.Path("Out MAPE.VQD")));
-  EXPECT_EQ(input_, folder_.Path("Out MAPE.VQD"));
 
-  EXPECT_TRUE(Failed(Run(run + "set db = Client.OpenDatabase(\"Ou\")")));
-  EXPECT_THAT(test::TakeErrorText(), HasSubstr("Ou.VQD"));
+  EXPECT_TRUE(Failed(Run("set db = Client.OpenDatabase(\"Out\")")));
+  EXPECT_THAT(test::TakeErrorText(), HasSubstr("Out.VQD"));
 }
 
 }  // namespace
