@@ -45,7 +45,7 @@ class LineParser {
   }
 
   HRESULT ParseMemberStatement(Variable object, Statement::Form* statement) {
-    MemberCall call{std::move(object), {}};
+    MemberCall call{std::move(object), {}, {}};
     RETURN_IF_FAILED(ParseName(&call.member));
     if (Accept('=')) {
       RETURN_IF_FAILED(ParseValue(&call.arguments.emplace_back()));
@@ -92,7 +92,7 @@ class LineParser {
 
     Variable variable{std::string(next_++->spelling)};
     if (!Accept('.')) return CopyOut(&term->form, std::move(variable));
-    MemberCall call{std::move(variable), {}};
+    MemberCall call{std::move(variable), {}, {}};
     RETURN_IF_FAILED(ParseName(&call.member));
     if (Accept('(')) RETURN_IF_FAILED(ParseBracketedArguments(&call.arguments));
     return CopyOut(&term->form, std::move(call));

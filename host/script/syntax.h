@@ -20,7 +20,7 @@ struct Variable {
 struct MemberCall {
   Variable object;
   std::string member;
-  std::vector<Expression> arguments{};
+  std::vector<Expression> arguments;
 };
 
 // part & part & ...
