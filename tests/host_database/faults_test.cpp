@@ -1,5 +1,4 @@
 // Damaged files, failing writes and killed processes.
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +10,7 @@
 #include "hostapi/result_storage.h"
 #include "platform/files.h"
 #include "tests/host_database/fixture.h"
+#include "tests/support/write_fault.h"
 
 namespace plover::test {
 namespace {
@@ -18,38 +18,6 @@ namespace {
 using host::OpenFor;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-// Lets so many of SQLite's writes pass, then strikes once.
-class WriteFault {
- public:
-  static constexpr int kKill = 0;
-
-  // `error` is an error number, or kKill to end the process on the spot.
-  WriteFault(int writes_to_pass, int error) {
-    writes_left_ = writes_to_pass;
-    error_ = error;
-    Install(reinterpret_cast<sqlite3_syscall_ptr>(&Write));
-  }
-  ~WriteFault() { Install(nullptr); }
-
-  bool struck() const { return writes_left_ < 0; }
-
- private:
-  static void Install(sqlite3_syscall_ptr write) {
-    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-    for (const char* name : {"pwrite", "pwrite64"}) vfs->xSetSystemCall(vfs, name, write);
-  }
-
-  static ssize_t Write(int file, const void* bytes, size_t count, off_t offset) {
-    if (writes_left_-- != 0) return pwrite(file, bytes, count, offset);
-    if (error_ == kKill) _exit(0);
-    errno = error_;
-    return -1;
-  }
-
-  static inline int writes_left_;
-  static inline int error_;
-};
 
 // All that a database holds, as one text.
 HRESULT ReadEverything(const std::string& path, std::string* everything) {

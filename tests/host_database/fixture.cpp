@@ -1,10 +1,6 @@
 #include "tests/host_database/fixture.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
-#include <cstdio>
 
 #include "hostapi/history.h"
 #include "hostapi/result_storage.h"
@@ -91,21 +87,6 @@ HRESULT ReadToEnd(IStream& stream, std::string* bytes) {
     bytes->append(buffer.data(), count);
   }
   return S_OK;
-}
-
-Child::Child(const std::function<void()>& work) {
-  std::fflush(nullptr);
-  id_ = fork();
-  if (id_ != 0) return;
-  EXPECT_NO_THROW(work());
-  std::fflush(nullptr);
-  _exit(testing::Test::HasFailure() ? 1 : 0);
-}
-
-Child::~Child() {
-  int status = 0;
-  EXPECT_EQ(waitpid(id_, &status, 0), id_);
-  EXPECT_EQ(status, 0);
 }
 
 }  // namespace plover::test

@@ -1,7 +1,6 @@
 // What the tests of the database have in common.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 
 #include "hostapi/data_access.h"
 #include "hostapi/database_services.h"
+#include "tests/support/child.h"
 #include "tests/support/databases.h"
 #include "tests/support/status.h"
 
@@ -40,18 +40,5 @@ std::string NumberedCsv(int count);
 
 HRESULT WriteBytes(IStream& stream, std::string_view bytes);
 HRESULT ReadToEnd(IStream& stream, std::string* bytes);
-
-// A process that runs `work`. It shares what this one has open, so start it before opening.
-class Child {
- public:
-  explicit Child(const std::function<void()>& work);
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
-  // Waits for it, and expects that none of its checks failed.
-  ~Child();
-
- private:
-  int id_;
-};
 
 }  // namespace plover::test
