@@ -5,11 +5,7 @@
 namespace plover {
 
 HRESULT clSeriesTask::TakeSettings() {
-  RETURN_IF_FAILED(settings_.get_TimeScale(&axis_.scale));
-  RETURN_IF_FAILED(settings_.get_CalendarValue(&axis_.calendar));
-  RETURN_IF_FAILED(settings_.get_ClockValue(&axis_.clock));
-  RETURN_IF_FAILED(settings_.get_TimeScaleStartValue(&axis_.start));
-  RETURN_IF_FAILED(settings_.get_TimeScaleIncrement(&axis_.increment));
+  RETURN_IF_FAILED(GetTimeAxis(settings_, &axis_));
   RETURN_IF_FAILED(settings_.get_GenerateForecast(&generate_forecast_));
   return generate_forecast_ ? settings_.get_ForecastNumber(&forecast_number_) : S_OK;
 }

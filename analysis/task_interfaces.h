@@ -67,4 +67,12 @@ struct ISeriesTask : IFieldsSelector<IAnalysisTask> {
   virtual HRESULT UniqueFileName(const BSTR& wanted, BSTR* unique) = 0;
 };
 
+inline HRESULT GetTimeAxis(ISeriesTask& task, TimeAxis* axis) {
+  RETURN_IF_FAILED(task.get_TimeScale(&axis->scale));
+  RETURN_IF_FAILED(task.get_CalendarValue(&axis->calendar));
+  RETURN_IF_FAILED(task.get_ClockValue(&axis->clock));
+  RETURN_IF_FAILED(task.get_TimeScaleStartValue(&axis->start));
+  return task.get_TimeScaleIncrement(&axis->increment);
+}
+
 }  // namespace plover

@@ -1,5 +1,6 @@
 #include "analysis/task_resources.h"
 
+#include "analysis/setup/strings.h"
 #include "dialogs/strings.h"
 #include "framework/strings.h"
 
@@ -34,7 +35,8 @@ Resources MakeTaskResources(const TaskResourceInfo& info) {
       .version = FileVersion{PLOVER_VERSION_MAJOR << 16 | PLOVER_VERSION_MINOR,
                              PLOVER_VERSION_PATCH << 16},
   };
-  resources.strings.insert(resources.strings.end(), {FrameworkStrings(), DialogStrings()});
+  resources.strings.insert(resources.strings.end(),
+                           {FrameworkStrings(), DialogStrings(), SetupStrings()});
   return resources;
 }
 

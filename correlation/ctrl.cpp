@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "analysis/output_run.h"
+#include "correlation/dialog.h"
 #include "correlation/strings.h"
 #include "correlation/task.h"
 #include "hostapi/status.h"
@@ -102,6 +103,8 @@ HRESULT clPloverCorrelationCtrl::Serialize(Archive& archive) {
   return ArchiveStatus(archive);
 }
 
-HRESULT clPloverCorrelationCtrl::ShowSetupDialog(ui::WindowHandle) { return E_NOTIMPL; }
+HRESULT clPloverCorrelationCtrl::ShowSetupDialog(ui::WindowHandle parent) {
+  return clPloverCorrelationDlg(*this, parent).DoModal();
+}
 
 }  // namespace plover

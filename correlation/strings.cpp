@@ -35,6 +35,23 @@ StringTable CorrelationStrings() {
        "Es sind keine Datensätze in der Datei vorhanden, die mit der (den) Prüfungseinheit(en) "
        "übereinstimmen."},
       {kToolbarTip, "Statistische Analyse\nKorrelation"},
+
+      {kFieldColumn, "Felder"},
+      {kNoFieldChosen, "Wählen Sie einen Eintrag aus der Liste der verfügbaren Felder."},
+      {kUnequalUnits, "Nicht alle Prüfungseinheiten enthalten die gleiche Anzahl an Datensätzen."},
+      {kUnitColumn, "Prüfungseinheiten"},
+      {kCountColumn, "Anzahl Datensätze"},
+      {kUnitCount,
+       "Es sind %1 Einheiten für das Prüfungsfeld in der Datei vorhanden. Wählen Sie die "
+       "Einheiten, anhand derer die Korrelation berechnet werden soll."},
+      {kAllFieldsTip,
+       "Wählen Sie alle unten aufgelisteten Felder für die Berechnung der Korrelation."},
+      {kFieldListTip,
+       "Wählen Sie ein oder mehrere numerische Felder für die Berechnung der Korrelation "
+       "aus.<br>Wird die Analyse anhand der Prüfungseinheiten ausgeführt, wählen<br>Sie nur zwei "
+       "vergleichbare Felder."},
+      {kCreateFileTip,
+       "Es wird eine ORDO Datei erstellt, die die berechneten Korrelationswerte<br>enthält."},
   };
   return kStrings;
 }

@@ -26,6 +26,17 @@ enum : StringId {
   kTooManyRecords = 128,
   kUnitFieldMissing = 129,
   kUnitsWithoutRecords = 130,
+
+  // The setup dialog.
+  kFieldColumn = 101,
+  kNoFieldChosen = 104,
+  kUnequalUnits = 113,
+  kUnitColumn = 120,
+  kCountColumn = 121,
+  kUnitCount = 122,
+  kAllFieldsTip = 131,
+  kFieldListTip = 132,
+  kCreateFileTip = 133,
 };
 }  // namespace text
 

@@ -1,5 +1,6 @@
 #include "timeseries/ctrl.h"
 
+#include "timeseries/dialog.h"
 #include "timeseries/season_check.h"
 #include "timeseries/strings.h"
 #include "timeseries/task.h"
@@ -54,6 +55,8 @@ HRESULT clPloverTimeSeriesCtrl::Serialize(Archive& archive) {
   return ArchiveStatus(archive);
 }
 
-HRESULT clPloverTimeSeriesCtrl::ShowSetupDialog(ui::WindowHandle) { return E_NOTIMPL; }
+HRESULT clPloverTimeSeriesCtrl::ShowSetupDialog(ui::WindowHandle parent) {
+  return clPloverTimeSeriesDlg(*this, parent).DoModal();
+}
 
 }  // namespace plover

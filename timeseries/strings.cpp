@@ -69,6 +69,54 @@ StringTable TimeSeriesStrings() {
       {kUnitFieldLabel, "Ausgewähltes Prüffeld"},
       {kAllUnitsLabel, "Alle Prüfungseinheiten einschließen"},
       {kToolbarTip, "Statistische Analyse\nZeitreihen"},
+
+      {kNoFieldChosen, "Es ist kein Feld ausgewählt."},
+      {kUnitCount,
+       "Es sind %1 Prüfungseinheiten für das ausgewählte Prüffeld verfügbar. Wählen Sie die "
+       "Prüfungseinheiten, anhand derer Sie die Zeitreihenanalyse ausführen möchten"},
+      {kUnitColumn, "Prüfungseinheiten"},
+      {kCountColumn, "Anzahl Datensätze"},
+      {kUnitFieldIsAnalysed,
+       "Das Feld mit den Prüfungseinheiten und das Feld für die Zeitreihenanalyse dürfen nicht "
+       "identisch sein."},
+      {kNoUnitChosen, "Es wurde keine Prüfungseinheit ausgewählt."},
+      {kUnitFieldRequired,
+       "Um die Daten zu filtern, müssen Sie ein Feld mit Prüfungseinheiten auswählen."},
+      {kNoCalendarUnit, "Das ausgewählte Kalenderelement ist ungültig."},
+      {kNoClockUnit, "Das ausgewählte Uhrelement ist ungültig."},
+      {kFieldTip,
+       "Wählen Sie das numerische Feld für die Berechnung der Zeitreihenanalyse aus.<br>Dabei "
+       "handelt es sich um das Feld, für dessen Werte eine Prognose anhand der<br>vorangegangenen "
+       "Werte erstellt wird, wobei der Trend und die saisonalbedingten Schwankungen<br>in den "
+       "Daten berücksichtigt werden."},
+      {kSeasonTip,
+       "Geben Sie die saisonale Länge ein. Dies ist die Periode für einen Zyklus.<br>Zum Beispiel "
+       "Jahresdaten, die monatliche Werte umfassen,<br>haben eine saisonale Länge von 12 und "
+       "wöchentliche Daten<br>mit Tageswerten haben eine saisonale Länge von 7.<br>Eine saisonale "
+       "Länge von 1 würde die saisonalen Berechnungen<br>eliminieren und ein Ergebnis liefern, das "
+       "nur auf dem<br>Trend basiert. Die saisonale Länge kann nicht die Anzahl<br>der Datensätze "
+       "für die Prüfungseinheit überschreiten."},
+      {kGenerateForecastTip,
+       "Wählen Sie diese Option, um Prognosewerte für das Zeitreihenfeld zu erstellen."},
+      {kCalendarUnitTip,
+       "Wählen Sie die passende Kalenderperiode für die Prognose, basierend<br>auf den Daten im "
+       "Feld für die Zeitreihen."},
+      {kClockUnitTip,
+       "Wählen Sie die passende Zeitperiode für die Prognose, basierend<br>auf den Daten im Feld "
+       "für die Zeitreihen."},
+      {kMapeFileTip,
+       "Es wird eine ORDO Datei erstellt, die die MAPE Treffer für jede "
+       "Prüfungseinheit<br>enthält. Eine größere Anzahl an MAPE Treffern deutet auf eine "
+       "schwächere<br>Übereinstimmung zwischen den originalen Daten und der angeglichenen Geraden "
+       "hin.<br>MAPE (Durchschnittlicher Absolutprozentsatz an Fehlern) steht für<br>Mean Absolute "
+       "Percentage Error."},
+      {kYearStepTooLarge, "Der ausgewählte Schrittwert der Zeitskala (Jahr) ist zu groß."},
+      {kTooManyYearsInUnit,
+       "Für die gewählte Zeitskala (Jahr) darf die Anzahl der Datensätze in jeder ausgewählten "
+       "Prüfungseinheit 2.099 nicht überschreiten."},
+      {kTooManyYearsInFile,
+       "Für die ausgewählte Zeitskala (Jahr) darf die Anzahl der Datensätze in der Datei 2.099 "
+       "nicht überschreiten."},
   };
   return kStrings;
 }

@@ -50,6 +50,26 @@ enum : StringId {
   kForecastDescription = 220,
   kUnitFieldLabel = 221,
   kAllUnitsLabel = 222,
+
+  // The setup dialog.
+  kNoFieldChosen = 104,
+  kUnitCount = 111,
+  kUnitColumn = 112,
+  kCountColumn = 113,
+  kUnitFieldIsAnalysed = 122,
+  kNoUnitChosen = 123,
+  kUnitFieldRequired = 124,
+  kNoCalendarUnit = 125,
+  kNoClockUnit = 142,
+  kFieldTip = 143,
+  kSeasonTip = 144,
+  kGenerateForecastTip = 145,
+  kCalendarUnitTip = 146,
+  kClockUnitTip = 147,
+  kMapeFileTip = 148,
+  kYearStepTooLarge = 151,
+  kTooManyYearsInUnit = 152,
+  kTooManyYearsInFile = 153,
 };
 }  // namespace text
 

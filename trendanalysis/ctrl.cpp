@@ -1,5 +1,6 @@
 #include "trendanalysis/ctrl.h"
 
+#include "trendanalysis/dialog.h"
 #include "trendanalysis/strings.h"
 #include "trendanalysis/task.h"
 
@@ -70,6 +71,8 @@ HRESULT clPloverTrendAnalysisCtrl::Serialize(Archive& archive) {
   return ArchiveStatus(archive);
 }
 
-HRESULT clPloverTrendAnalysisCtrl::ShowSetupDialog(ui::WindowHandle) { return E_NOTIMPL; }
+HRESULT clPloverTrendAnalysisCtrl::ShowSetupDialog(ui::WindowHandle parent) {
+  return clPloverTrendAnalysisDlg(*this, parent).DoModal();
+}
 
 }  // namespace plover

@@ -62,6 +62,52 @@ StringTable TrendStrings() {
       {kForecastStartLabel, "Prognose Start"},
       {kForecastNumberLabel, "Prognosen"},
       {kToolbarTip, "Statistische Analyse\nTrendanalyse"},
+
+      {kNoFieldChosen, "Es ist kein Feld ausgewählt."},
+      {kUnequalUnits, "Nicht alle Prüfungseinheiten haben die gleiche Anzahl an Datensätzen."},
+      {kReferenceIsTrendField,
+       "Bei dem Trendfeld und dem Referenzfeld darf es sich nicht um das gleiche Feld handeln."},
+      {kUnitColumn, "Prüfungseinheiten"},
+      {kCountColumn, "Anzahl Datensätze"},
+      {kUnitCount,
+       "Es gibt %1 Prüfungseinheiten für das ausgewählten Prüfungsfeld. Wählen Sie die "
+       "Prüfungseinheiten, anhand derer Sie die Trendanalyse ausführen möchten."},
+      {kUnitFieldIsAnalysed,
+       "Das Feld mit den Prüfungseinheiten darf nicht mit dem Feld für die Trendanalyse identisch "
+       "sein."},
+      {kNoUnitChosen, "Die Prüfungseinheit wurde nicht ausgewählt."},
+      {kUnitFieldRequired,
+       "Um die Daten zu filtern, muss der Name des Prüfungsfeldes ausgewählt sein."},
+      {kNoCalendarUnit, "Das ausgewählte Kalenderelement ist ungültig."},
+      {kNoClockUnit, "Das ausgewählte Uhrelement ist ungültig."},
+      {kFieldTip,
+       "Wählen Sie das numerische Feld für die Berechnung der Trendanalyse aus.<br>Durch seine "
+       "Werte wird die Trendlinie gelegt, aus der sich<br>auch die Prognosen ergeben."},
+      {kReferenceTip,
+       "Wählen Sie bei Bedarf ein zweites numerisches Feld. Seine Werte werden<br>im Ergebnis zum "
+       "Vergleich neben denen des Trendfeldes gezeigt."},
+      {kGenerateForecastTip,
+       "Wählen Sie diese Option, um Prognosewerte für das Trendfeld zu erstellen."},
+      {kCalendarUnitTip,
+       "Wählen Sie die passende Kalenderperiode für die Prognose, basierend<br>auf den Daten im "
+       "Trendfeld."},
+      {kTwoRecordsRequired,
+       "Es müssen zumindest zwei Datensätze vorhanden sein, um eine Prognose für eine "
+       "Prüfungseinheit zu erstellen."},
+      {kClockUnitTip,
+       "Wählen Sie die passende Zeitperiode für die Prognose, basierend<br>auf den Daten im "
+       "Trendfeld."},
+      {kMapeFileTip,
+       "Es wird eine ORDO Datei erstellt, die für jede Prüfungseinheit den MAPE und<br>die "
+       "Richtung der Trendlinie enthält. Je größer der MAPE (Mean Absolute<br>Percentage Error), "
+       "desto weiter liegen die originalen Daten von der Trendlinie entfernt."},
+      {kYearStepTooLarge, "Der ausgewählte Schrittwert der Zeitskala (Jahr) ist zu groß."},
+      {kTooManyYearsInUnit,
+       "Für die gewählte Zeitskala (Jahr) darf die Anzahl der Datensätze in jeder ausgewählten "
+       "Prüfungseinheit 2.099 nicht überschreiten."},
+      {kTooManyYearsInFile,
+       "Für die ausgewählte Zeitskala (Jahr) darf die Anzahl der Datensätze in der Datei 2.099 "
+       "nicht überschreiten."},
   };
   return kStrings;
 }

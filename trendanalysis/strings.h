@@ -51,6 +51,29 @@ enum : StringId {
   kTooManyInUnits = 167,
   kForecastStartLabel = 207,
   kForecastNumberLabel = 208,
+
+  // The setup dialog.
+  kNoFieldChosen = 104,
+  kUnequalUnits = 107,
+  kReferenceIsTrendField = 118,
+  kUnitColumn = 119,
+  kCountColumn = 128,
+  kUnitCount = 129,
+  kUnitFieldIsAnalysed = 131,
+  kNoUnitChosen = 132,
+  kUnitFieldRequired = 133,
+  kNoCalendarUnit = 155,
+  kNoClockUnit = 157,
+  kFieldTip = 158,
+  kReferenceTip = 159,
+  kGenerateForecastTip = 160,
+  kCalendarUnitTip = 162,
+  kTwoRecordsRequired = 163,
+  kClockUnitTip = 164,
+  kMapeFileTip = 165,
+  kYearStepTooLarge = 168,
+  kTooManyYearsInUnit = 169,
+  kTooManyYearsInFile = 170,
 };
 }  // namespace text
 

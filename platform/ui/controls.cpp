@@ -28,4 +28,10 @@ std::vector<size_t> ListView::CheckedRows() const {
   return rows;
 }
 
+std::vector<std::string> ListView::CheckedTexts() const {
+  std::vector<std::string> texts;
+  for (const size_t row : CheckedRows()) texts.push_back(ItemText(row, 0));
+  return texts;
+}
+
 }  // namespace plover::ui

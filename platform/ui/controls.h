@@ -130,6 +130,8 @@ class ListView : public Control {
 
   void SetAllChecked(bool checked);
   std::vector<size_t> CheckedRows() const;
+  // The first column of those rows.
+  std::vector<std::string> CheckedTexts() const;
 };
 
 class ProgressBar : public Control {
