@@ -1,6 +1,7 @@
 #include "framework/task_module.h"
 #include "hostapi/task_key.h"
 #include "tests/framework/fixture.h"
+#include "tests/support/child.h"
 
 namespace plover::test {
 namespace {
@@ -51,23 +52,28 @@ TEST_F(RegistrationTest, TheTaskKeyTellsTheHostWhereTheTaskGoes) {
   EXPECT_EQ(clsid, SampleResult::kClass.clsid);
 }
 
+// A module remembers the highest id for its life, so these two leave that to a child process.
 TEST_F(RegistrationTest, ATaskKeepsItsMenuIdOrGetsOneAboveAllOthers) {
-  registry::SetValue(other_key_, "AssignedMenuID", 50'000u);
-  Register();
-  EXPECT_EQ(ReadDword(key_, "AssignedMenuID"), 50'001u);
-  registry::SetValue(key_, "AssignedMenuID", 40'000u);
-  Register();
-  EXPECT_EQ(ReadDword(key_, "AssignedMenuID"), 40'000u);
+  const Child child([&] {
+    registry::SetValue(other_key_, "AssignedMenuID", 50'000u);
+    Register();
+    EXPECT_EQ(ReadDword(key_, "AssignedMenuID"), 50'001u);
+    registry::SetValue(key_, "AssignedMenuID", 40'000u);
+    Register();
+    EXPECT_EQ(ReadDword(key_, "AssignedMenuID"), 40'000u);
+  });
 }
 
 TEST(MenuIdTest, ThePlugInsCountOnFromEachOther) {
-  const ScratchFolder folder;
-  const host::Host host({.project_folder = folder.Path()});
-  std::vector<std::optional<uint32_t>> ids;
-  for (const std::string& task : registry::SubKeys(kHostTasksKey)) {
-    ids.push_back(ReadDword(std::string(kHostTasksKey) + '\\' + task, "AssignedMenuID"));
-  }
-  EXPECT_THAT(ids, testing::UnorderedElementsAre(36'865u, 36'866u, 36'867u));
+  const Child child([&] {
+    const ScratchFolder folder;
+    const host::Host host({.project_folder = folder.Path()});
+    std::vector<std::optional<uint32_t>> ids;
+    for (const std::string& task : registry::SubKeys(kHostTasksKey)) {
+      ids.push_back(ReadDword(std::string(kHostTasksKey) + '\\' + task, "AssignedMenuID"));
+    }
+    EXPECT_THAT(ids, testing::UnorderedElementsAre(36'865u, 36'866u, 36'867u));
+  });
 }
 
 TEST_F(RegistrationTest, TheDisplayNameIsTheTipsSecondLineOrTheKeysName) {
