@@ -26,13 +26,13 @@ class LineParser {
  public:
   explicit LineParser(std::span<const Token> tokens) : next_(tokens.data()) {}
 
-  HRESULT ParseLine(Statement::Form* statement) {
+  HRESULT ParseLine(ScriptStatement::Form* statement) {
     RETURN_IF_FAILED(ParseStatement(statement));
     return AtEnd() ? S_OK : Expected("the end of the line");
   }
 
  private:
-  HRESULT ParseStatement(Statement::Form* statement) {
+  HRESULT ParseStatement(ScriptStatement::Form* statement) {
     const bool is_set = AcceptWord("Set");
     Variable variable;
     RETURN_IF_FAILED(ParseName(&variable.name));
@@ -44,7 +44,7 @@ class LineParser {
     return CopyOut(statement, std::move(assignment));
   }
 
-  HRESULT ParseMemberStatement(Variable object, Statement::Form* statement) {
+  HRESULT ParseMemberStatement(Variable object, ScriptStatement::Form* statement) {
     MemberCall call{std::move(object), {}, {}};
     RETURN_IF_FAILED(ParseName(&call.member));
     if (Accept('=')) {

@@ -32,7 +32,7 @@ class Runner {
     Store({"Client"}, MakeScriptClient(session));
   }
 
-  HRESULT Run(const Statement& statement) {
+  HRESULT Run(const ScriptStatement& statement) {
     if (InterruptRequested()) return ExplainCancel();
     return std::visit([this](const auto& form) { return Execute(form); }, statement.form);
   }
@@ -115,7 +115,7 @@ class Runner {
 
 HRESULT RunScript(const Script& script, TaskSession& session, ComPtr<IComDatabase> database) {
   Runner runner(session, std::move(database));
-  for (const Statement& statement : script) {
+  for (const ScriptStatement& statement : script) {
     const HRESULT status = runner.Run(statement);
     if (Failed(status)) return FailIn("line " + std::to_string(statement.line), status);
   }

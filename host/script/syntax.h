@@ -44,13 +44,13 @@ struct PropertyAssignment {
   MemberCall call;
 };
 
-struct Statement {
+struct ScriptStatement {
   using Form = std::variant<Assignment, PropertyAssignment, MemberCall>;
 
   size_t line;  // from 1
   Form form;
 };
 
-using Script = std::vector<Statement>;
+using Script = std::vector<ScriptStatement>;
 
 }  // namespace plover::host
