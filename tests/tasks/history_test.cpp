@@ -1,4 +1,5 @@
 #include "host/database/databases.h"
+#include "tests/support/bytes.h"
 #include "tests/support/command.h"
 #include "tests/support/databases.h"
 #include "tests/tasks/task_fixture.h"
@@ -133,7 +134,9 @@ TEST_F(HistoryTest, TimeSeries) {
 }
 
 TEST_F(HistoryTest, CorrelationListsItsUnitsAsTheResultDoes) {
-  ASSERT_OK(TaskForAll(kCorrelationTask, kChosenUnits)->Run());
+  const Task task = TaskForAll(kCorrelationTask, kChosenUnits);
+  ASSERT_OK(task->Run());
+  EXPECT_THAT(Saved(*task), HasSubstr(Dword(2) + Text("B") + Text("A")));
   const std::string items =
       "Prüfungsfeld wählen: UNIT\nAlle Prüfungseinheiten einschließen: Nein\n"
       "Korrelations auf Felder: X, Y\n";

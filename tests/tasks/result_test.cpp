@@ -1,3 +1,4 @@
+#include "analysis/audit_units.h"
 #include "hostapi/data_collection.h"
 #include "hostapi/database_services.h"
 #include "platform/com/class_table.h"
@@ -167,6 +168,12 @@ TEST_F(ResultTest, NumericUnitsAreListedByNumber) {
   UseInput(Csv("UNIT,Y", 8, [&](int i) { return keys[i / 2] + ",1"; }));
   Run(kTrendTask, {kPerUnit});
   Holding({"AuditUnitNamesColl"}, R"(["-20" "9" "10" "4294967297"])");
+}
+
+TEST(UnitOrderTest, KeysWithTheSameNumberComeInReverse) {
+  Names keys{"10", "9", "9b", "abc", "xyz"};
+  SortUnitNamesByNumber(keys);
+  EXPECT_THAT(keys, ElementsAre("xyz", "abc", "9b", "9", "10"));
 }
 
 TEST_F(ResultTest, UnitsAreStoredInTheOrderOfTheLocaleAndTheFirstOfANameStays) {

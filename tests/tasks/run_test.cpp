@@ -184,15 +184,17 @@ TEST_F(RunTest, ASiteThatTakesNoScriptFailsTheRun) {
 
 TEST_F(RunTest, AFailedSaveOfInputOrOutputFailsTheRun) {
   for (const auto& kind : host::kTaskKinds) {
-    for (const int create_result : {0, 1}) {
+    for (const bool result_only : {false, true}) {
+      UseInput(kTwoUnits);
+      const Task task = result_only ? TaskOnY(kind, {{"ResultName", "R"}})
+                                    : TaskForAll(kind, {{"CreateResult", 0}});
       std::optional<FullDisk> full_disk;
       progress_->before_save = [&] { full_disk.emplace(); };
-      const HRESULT status = TaskForAll(kind, {{"CreateResult", create_result}})->Run();
+      const HRESULT status = task->Run();
       full_disk.reset();
       EXPECT_TRUE(Failed(status));
-      EXPECT_THAT(TakeErrorText(), HasSubstr(PathOf(create_result ? "In" : "Out")));
+      EXPECT_THAT(TakeErrorText(), HasSubstr(PathOf(result_only ? "In" : "Out")));
       ExpectNothingLeft();
-      UseInput(kTwoUnits);
     }
   }
 }
