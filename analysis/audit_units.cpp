@@ -16,6 +16,10 @@ std::string WholePart(double number) {
   return FormatNumber(number, 0);
 }
 
+void DropUnitsBelowTwoRecords(TextMap<int32_t>& counts) {
+  std::erase_if(counts, [](const auto& unit) { return unit.second < 2; });
+}
+
 }  // namespace
 
 HRESULT clUnitKeyReader::Bind(const clSchema& schema, std::string_view field_name) {
@@ -49,15 +53,16 @@ std::string_view clUnitKeyReader::DateKey(std::string_view digits) {
   return known->second;
 }
 
-HRESULT CountUnitRecords(clInputData& input, std::string_view field_name, UnitCounts* counts,
-                         const std::function<bool(uint32_t)>& go_on) {
+HRESULT CountUnitRecords(clInputData& input, std::string_view field_name, SmallUnits small_units,
+                         UnitCounts* counts, const std::function<bool(uint32_t)>& go_on) {
   counts->clear();
   clUnitKeyReader keys;
   RETURN_IF_FAILED(keys.Bind(*input.schema, field_name));
 
   TextMap<int32_t> tally;
   const uint32_t record_count = input.file->GetRecordCount();
-  for (uint32_t index = 0; index < record_count && (!go_on || go_on(index)); ++index) {
+  for (uint32_t index = 0; index < record_count; ++index) {
+    if (go_on && !go_on(index)) return S_OK;
     RETURN_IF_FAILED(input.file->ReadRecord(index, *input.record));
     std::string_view key;
     RETURN_IF_FAILED(keys.Read(*input.record, &key));
@@ -65,12 +70,10 @@ HRESULT CountUnitRecords(clInputData& input, std::string_view field_name, UnitCo
     if (unit == tally.end()) unit = tally.emplace(key, 0).first;
     ++unit->second;
   }
+  // Before the keys are put in order: a field of serial numbers has millions of such units.
+  if (small_units == SmallUnits::kIgnore) DropUnitsBelowTwoRecords(tally);
   counts->insert(tally.begin(), tally.end());
   return S_OK;
-}
-
-void DropUnitsBelowTwoRecords(UnitCounts& counts) {
-  std::erase_if(counts, [](const auto& unit) { return unit.second < 2; });
 }
 
 int32_t LargestUnitCount(const UnitCounts& counts) {

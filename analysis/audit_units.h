@@ -38,12 +38,13 @@ class clUnitKeyReader {
 // The number of records of each unit, by its key.
 using UnitCounts = std::map<std::string, int32_t, std::less<>>;
 
-// Counts the records of every unit. `go_on`, if given, is asked before each record with its index;
-// false ends the count there, which is no failure.
-HRESULT CountUnitRecords(clInputData& input, std::string_view field_name, UnitCounts* counts,
-                         const std::function<bool(uint32_t)>& go_on = {});
+// Whether units of a single record are among the counts.
+enum class SmallUnits { kCount, kIgnore };
 
-void DropUnitsBelowTwoRecords(UnitCounts& counts);
+// Counts the records of every unit. `go_on`, if given, is asked before each record with its index;
+// false ends the count there with no counts at all, which is no failure.
+HRESULT CountUnitRecords(clInputData& input, std::string_view field_name, SmallUnits small_units,
+                         UnitCounts* counts, const std::function<bool(uint32_t)>& go_on = {});
 
 // The largest count of all units, or of the chosen ones; 0 when there is none.
 int32_t LargestUnitCount(const UnitCounts& counts);

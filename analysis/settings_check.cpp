@@ -16,9 +16,9 @@ HRESULT clSettingsCheck::FindRecordBound(SmallUnits units_below_two_records, int
 
   const clFieldDefinition* field = nullptr;
   RETURN_IF_FAILED(FindUnitField(&field));
+  const ui::WaitCursor wait_cursor;  // no progress is shown yet
   UnitCounts counts;
-  RETURN_IF_FAILED(CountUnitRecords(input_, field->name, &counts));
-  if (units_below_two_records == SmallUnits::kIgnore) DropUnitsBelowTwoRecords(counts);
+  RETURN_IF_FAILED(CountUnitRecords(input_, field->name, units_below_two_records, &counts));
 
   if (units_.IsAuditingAllUnits()) return CopyOut(bound, LargestUnitCount(counts));
   *bound = LargestUnitCount(counts, units_.AuditUnits());

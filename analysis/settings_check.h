@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/audit_unit_choice.h"
+#include "analysis/audit_units.h"
 #include "analysis/input_data.h"
 #include "analysis/outputs.h"
 #include "analysis/setting_ranges.h"
@@ -19,8 +20,6 @@ struct UnitCheckTexts {
 // as error information and leaves the task's error record alone.
 class clSettingsCheck {
  public:
-  enum class SmallUnits { kCount, kIgnore };
-
   clSettingsCheck(clTaskProtocol& task, const clAuditUnitChoice& units, const UnitCheckTexts& texts)
       : task_(task), units_(units), texts_(texts) {}
 

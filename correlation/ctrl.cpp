@@ -61,7 +61,7 @@ HRESULT clPloverCorrelationCtrl::Validate() {
 // The limit holds for each unit, not for all of them together.
 HRESULT clPloverCorrelationCtrl::CheckRecordBound(clSettingsCheck& check) {
   int32_t bound = 0;
-  RETURN_IF_FAILED(check.FindRecordBound(clSettingsCheck::SmallUnits::kIgnore, &bound));
+  RETURN_IF_FAILED(check.FindRecordBound(SmallUnits::kIgnore, &bound));
   if (bound <= kRecordLimit) return S_OK;
   return check.Refuse(text::kTooManyRecords, {std::to_string(kRecordLimit)});
 }

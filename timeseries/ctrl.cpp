@@ -23,7 +23,7 @@ HRESULT clPloverTimeSeriesCtrl::Validate() {
   clSettingsCheck check(*this, *this, {text::kUnitFieldMissing, text::kUnitsWithoutRecords});
   RETURN_IF_FAILED(check.OpenInputDataFile());
   if (record_bound_ == 0) {
-    RETURN_IF_FAILED(check.FindRecordBound(clSettingsCheck::SmallUnits::kIgnore, &record_bound_));
+    RETURN_IF_FAILED(check.FindRecordBound(SmallUnits::kIgnore, &record_bound_));
   }
   if (const auto complaint = CheckSeasonalLength(season_length_, record_bound_)) {
     return check.Refuse(*complaint);

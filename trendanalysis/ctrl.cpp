@@ -22,7 +22,7 @@ HRESULT clPloverTrendAnalysisCtrl::Validate() {
   clSettingsCheck check(*this, *this, {text::kUnitFieldMissing, text::kUnitsWithoutRecords});
   RETURN_IF_FAILED(check.OpenInputDataFile());
   if (record_bound_ == 0) {
-    RETURN_IF_FAILED(check.FindRecordBound(clSettingsCheck::SmallUnits::kCount, &record_bound_));
+    RETURN_IF_FAILED(check.FindRecordBound(SmallUnits::kCount, &record_bound_));
   }
   // The setup dialog holds the user to the limit itself.
   if (IsScriptMode()) {

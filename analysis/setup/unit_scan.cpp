@@ -1,7 +1,6 @@
 // The scan that finds the units of a field, while the dialog keeps answering.
 #include <algorithm>
 #include <functional>
-#include <utility>
 
 #include "analysis/setup/unit_panel.h"
 #include "framework/strings.h"
@@ -37,7 +36,7 @@ HRESULT clUnitPanel::ListUnits() {
   return status;
 }
 
-// Counts that stop short of the file's end would give a wrong record bound, so they are not kept.
+// A scan that fails or is cancelled leaves no units: part of a file would give a wrong bound.
 HRESULT clUnitPanel::ScanAuditUnits() {
   auto& progress = dialog_.Item<ui::ProgressBar>(controls_.progress);
   progress.SetPercent(0);
@@ -46,19 +45,17 @@ HRESULT clUnitPanel::ScanAuditUnits() {
   // Reading takes the first half of the bar; the second stands for filling the list.
   constexpr int kReadingPercent = 50;
   const uint32_t records_per_percent = input_.file->GetRecordCount() / kReadingPercent + 1;
-  UnitCounts counts;
-  RETURN_IF_FAILED(CountUnitRecords(input_, FieldName(), &counts, [&](uint32_t index) {
+  const auto go_on = [&](uint32_t index) {
     if (index % records_per_percent == 0) {
       progress.SetPercent(static_cast<int>(index / records_per_percent));
     }
     if (!dialog_.PumpMessages()) scan_cancelled_ = true;
     return !scan_cancelled_;
-  }));
+  };
+  RETURN_IF_FAILED(CountUnitRecords(input_, FieldName(), SmallUnits::kIgnore, &units_, go_on));
   if (scan_cancelled_) return S_OK;
 
   const ui::WaitCursor wait_cursor;
-  DropUnitsBelowTwoRecords(counts);
-  units_ = std::move(counts);
   listed_field_ = FieldName();
   FillUnitList();
   return S_OK;
