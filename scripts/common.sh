@@ -4,7 +4,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages=(
   g++ cmake ninja-build libsqlite3-dev libcli11-dev
-  qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation
+  qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation fonts-dejavu-core
 )
 test_packages=(libgtest-dev libgmock-dev locales)
 
