@@ -28,9 +28,9 @@ HRESULT ISetupNetTaskImpl::GetTaskDisplayName(BSTR* name) {
   return CopyOut(name, display_name_);
 }
 
+// A task's figures go into its result, so it never leaves an item here.
 HRESULT ISetupNetTaskImpl::GetNetObject(ComPtr<IDataItem>* item) {
-  if (!item) return E_POINTER;
-  return object_for_host_ ? Query(object_for_host_, item) : S_FALSE;
+  return item ? S_FALSE : E_POINTER;
 }
 
 HRESULT ISetupNetTaskImpl::SetNetObject(IUnknown* object) {

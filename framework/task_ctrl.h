@@ -32,13 +32,9 @@ class ISetupNetTaskImpl : public ISetupNetTask {
  protected:
   explicit ISetupNetTaskImpl(const ClassInfo& info) : info_(info) {}
 
-  // What the task class leaves for `GetNetObject`.
-  void HoldNetObject(IUnknown* object) { object_for_host_ = object; }
-
  private:
   const ClassInfo& info_;
   BSTR display_name_;
-  ComPtr<IUnknown> object_for_host_;
   ComPtr<IUnknown> object_from_host_;
 };
 

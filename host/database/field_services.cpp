@@ -84,12 +84,10 @@ HRESULT FieldServices::get_Active(bool* active) {
 
 HRESULT FieldServices::FindNumericField(const BSTR& name, FieldIndex* field) const {
   RETURN_IF_FAILED(CheckOpen());
-  clFieldDefinition definition;
-  RETURN_IF_FAILED(schema().FieldDefAt(name.ToUtf8(), &definition));
-  if (!definition.IsNumeric()) {
-    return Fail(DISP_E_TYPEMISMATCH, "the field " + Quote(definition.name) + " is not numeric");
-  }
-  return CopyOut(field, schema().IndexFromFieldName(definition.name));
+  RETURN_IF_FAILED(schema().FindField(name.ToUtf8(), field));
+  const clFieldDefinition& definition = schema().Fields()[*field];
+  if (definition.IsNumeric()) return S_OK;
+  return Fail(DISP_E_TYPEMISMATCH, "the field " + Quote(definition.name) + " is not numeric");
 }
 
 }  // namespace plover::host

@@ -57,12 +57,8 @@ HRESULT Record::GetNumber(FieldIndex field, double* value) const {
 }
 
 HRESULT Record::GetNumberByName(std::string_view field, double* value) const {
-  // Tasks ask this for every record, nearly always in the field's own spelling.
-  const auto fields = schema_.Fields();
-  const auto exact = std::ranges::find(fields, field, &clFieldDefinition::name);
-  const FieldIndex index = exact != fields.end() ? static_cast<FieldIndex>(exact - fields.begin())
-                                                 : schema_.IndexFromFieldName(field);
-  if (index == kNoField) return schema_.FieldDefAt(field, nullptr);
+  FieldIndex index = kNoField;
+  RETURN_IF_FAILED(schema_.FindField(field, &index));
   return GetNumber(index, value);
 }
 

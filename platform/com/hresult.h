@@ -49,7 +49,6 @@ inline constexpr HRESULT STG_E_ACCESSDENIED = MakeHResult(0x80030005);
 inline constexpr HRESULT STG_E_SEEKERROR = MakeHResult(0x80030019);
 inline constexpr HRESULT STG_E_FILEALREADYEXISTS = MakeHResult(0x80030050);
 
-inline constexpr HRESULT CLASS_E_NOAGGREGATION = MakeHResult(0x80040110);
 inline constexpr HRESULT CLASS_E_CLASSNOTAVAILABLE = MakeHResult(0x80040111);
 inline constexpr HRESULT REGDB_E_CLASSNOTREG = MakeHResult(0x80040154);
 inline constexpr HRESULT CO_E_CLASSSTRING = MakeHResult(0x800401F3);
