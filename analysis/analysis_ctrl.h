@@ -1,7 +1,6 @@
 #pragma once
 
 #include "analysis/audit_unit_choice.h"
-#include "analysis/input_data.h"
 #include "analysis/outputs.h"
 #include "analysis/task_interfaces.h"
 #include "framework/task_ctrl.h"
@@ -39,8 +38,6 @@ class clAnalysisCtrl : public clTaskCtrl<Dual, Protocol>, public clAuditUnitChoi
     AppendAuditUnit(unit);
     return this->Change(all_units_, 0);
   }
-
-  HRESULT OpenInputDataFile(clInputData* input) { return input->Open(this->InputDatabase()); }
 
  protected:
   clAnalysisCtrl(const ClassInfo& info, AppErrorRecord::Texts error_texts, const NameTexts& names)

@@ -7,9 +7,8 @@
 #include "correlation/dialog_template.h"
 #include "correlation/strings.h"
 #include "dialogs/file_system.h"
+#include "framework/host_application.h"
 #include "framework/host_files.h"
-#include "hostapi/configuration.h"
-#include "platform/com/class_table.h"
 
 namespace plover {
 namespace {
@@ -27,13 +26,6 @@ constexpr SetupIds kIds{
     .output_controls = kOutputs,
     .names = {text::kTaskName},
 };
-
-bool HostProposesFileNames() {
-  ComPtr<IHostConfiguration> host;
-  BOOL on = 0;
-  return Succeeded(CoCreateInstance(CLSID_ConfigureOrdo, &host)) &&
-         Succeeded(host->get_UseDefaultFileNames(&on)) && on;
-}
 
 }  // namespace
 
@@ -97,7 +89,9 @@ void clPloverCorrelationDlg::LoadFields() {
 
 // A title like `title` that no file of the project has.
 std::string clPloverCorrelationDlg::MakeDefaultFileName(std::string title) const {
-  if (title.empty() && HostProposesFileNames()) title = LoadString(text::kTaskName);
+  if (title.empty() && IsHostSettingOn(&IHostConfiguration::get_UseDefaultFileNames)) {
+    title = LoadString(text::kTaskName);
+  }
   if (title.empty()) return title;
   const std::string path =
       HostUniqueFileName(outputs_.ProjectFolder(), title, GetDatabaseFileExtension().substr(1),

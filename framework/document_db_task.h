@@ -77,8 +77,6 @@ class clDocumentDBTask : public clDBTask {
   HRESULT MakeOutputFieldNamesValid();
 
   // The history (history.cpp): one entry in each database, opened by its first line.
-  static HRESULT OpenHistoryEntry(ComPtr<IHistoryEntry>* entry, IComDatabase& database,
-                                  const BSTR& title);
   HRESULT AddHistoryItem(Side side, const BSTR& label, const BSTR& value);
   HRESULT AddHistoryItemById(Side side, StringId label, const BSTR& value);
   HRESULT AddHistoryText(Side side, const BSTR& text);

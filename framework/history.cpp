@@ -5,16 +5,6 @@
 
 namespace plover {
 
-HRESULT clDocumentDBTask::OpenHistoryEntry(ComPtr<IHistoryEntry>* entry, IComDatabase& database,
-                                           const BSTR& title) {
-  ComPtr<IUnknown> object;
-  RETURN_IF_FAILED(database.GetIDatabaseHistory(&object));
-  ComPtr<IDatabaseHistory> history;
-  RETURN_IF_FAILED(Query(object, &history));
-  RETURN_IF_FAILED(history->AddEntry(title, &object));
-  return Query(object, entry);
-}
-
 HRESULT clDocumentDBTask::GetHistoryEntry(Side side, IHistoryEntry** entry) {
   Database& database = side == Side::kOutput ? output_ : input_;
   if (!database.object) return E_UNEXPECTED;

@@ -22,6 +22,13 @@ HRESULT HostProjectFolder(std::string* folder) {
   return CopyOut(folder, answer.ToUtf8());
 }
 
+bool IsHostSettingOn(HRESULT (IHostConfiguration::*getter)(BOOL*)) {
+  ComPtr<IHostConfiguration> configuration;
+  BOOL on = 0;
+  return Succeeded(CoCreateInstance(CLSID_ConfigureOrdo, &configuration)) &&
+         Succeeded((*configuration.*getter)(&on)) && on;
+}
+
 HRESULT PostRunMessage(const std::string& text, IComDatabase* database) {
   if (!database) return E_POINTER;
   ComPtr<IHostAutomation> automation;

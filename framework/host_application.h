@@ -14,6 +14,9 @@ std::optional<RunMode> HostRunMode();
 
 HRESULT HostProjectFolder(std::string* folder);
 
+// One of the user's switches, named by its getter. Off when the host cannot be asked.
+bool IsHostSettingOn(HRESULT (IHostConfiguration::*getter)(BOOL*));
+
 // Hands the host a warning about `database`.
 HRESULT PostRunMessage(const std::string& text, IComDatabase* database);
 

@@ -1,6 +1,7 @@
 // Further interfaces of an open database.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "hostapi/database.h"
@@ -19,6 +20,11 @@ struct IDatabaseServices : Extends<IUnknown> {
   virtual HRESULT get_TaskPusher(ComPtr<IUnknown>* pusher) = 0;
   virtual HRESULT put_TaskPusher(IUnknown* pusher) = 0;
 };
+
+// Turns `name` into the first of name, name1, name2 ... that no stored result has, starting at
+// `counter`. The result at the position `skip` does not count, so that it can keep its own name.
+HRESULT MakeUniqueResultName(IDatabaseServices& services, BSTR& name, uint32_t counter = 0,
+                             std::optional<int32_t> skip = std::nullopt);
 
 // Both are 0 for a field without any value.
 struct IFieldStatistics : Extends<IUnknown> {

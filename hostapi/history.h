@@ -1,8 +1,7 @@
 // The history of a database: what was done to it, and the scripts that repeat it.
 #pragma once
 
-#include "platform/com/bstr.h"
-#include "platform/com/unknown.h"
+#include "hostapi/database.h"
 
 namespace plover {
 
@@ -22,5 +21,8 @@ struct IHistoryEntry : Extends<IUnknown> {
   // Plain text of any number of lines.
   virtual HRESULT AddText(const BSTR& text) = 0;
 };
+
+// Appends an entry to the history of a database.
+HRESULT OpenHistoryEntry(ComPtr<IHistoryEntry>* entry, IComDatabase& database, const BSTR& title);
 
 }  // namespace plover

@@ -44,12 +44,6 @@ HRESULT ResultStorage::ReadBaseBlock(IStorage& results, std::string_view element
   return archive.status();
 }
 
-HRESULT ResultStorage::ReadResultName(IStorage& results, std::string_view element, BSTR* name) {
-  ResultBaseBlock block;
-  RETURN_IF_FAILED(ReadBaseBlock(results, element, &block));
-  return CopyOut(name, block.result_name);
-}
-
 void ResultBaseBlock::SaveBaseBlock(Archive& archive) {
   BSTR version = kBlockVersion;
   archive.Transfer(version);

@@ -43,9 +43,8 @@ struct ResultStorage {
   static HRESULT OpenResultStream(IStorage& results, std::string_view element,
                                   ComPtr<IStream>* stream);
   static HRESULT LoadResult(IStorage& results, std::string_view element, ComPtr<IResults>* result);
-  // These two read the head of a result without loading its figures.
+  // Reads the head of a result without loading its figures.
   static HRESULT ReadBaseBlock(IStorage& results, std::string_view element, ResultBaseBlock* block);
-  static HRESULT ReadResultName(IStorage& results, std::string_view element, BSTR* name);
 };
 
 }  // namespace plover

@@ -125,6 +125,10 @@ size_t CountCharacters(std::string_view text) {
 
 bool IsLetter(char32_t character) { return iswalpha_l(character, UnicodeLocale()) != 0; }
 
+bool IsNameByte(unsigned char byte) {
+  return byte >= 0x80 || byte == '_' || IsDigit(byte) || IsLetter(byte);
+}
+
 std::string ToUpper(std::string_view text) {
   std::string upper;
   while (!text.empty()) AppendUtf8(UpperCase(TakeCharacterOrReplacement(text)), upper);

@@ -25,6 +25,8 @@ size_t CountCharacters(std::string_view text);
 // Letters of any script count.
 bool IsLetter(char32_t character);
 constexpr bool IsDigit(char32_t character) { return character >= '0' && character <= '9'; }
+// For scanning a name byte by byte. Every byte outside ASCII counts, so a name may hold any letter.
+bool IsNameByte(unsigned char byte);
 
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);

@@ -69,11 +69,12 @@ HRESULT StoredResults::Remove(std::string_view name) {
 
 HRESULT StoredResults::AddEntry(const std::string& element) {
   std::optional<ErrorInfo> earlier = GetErrorInfo();
-  BSTR name;
-  const HRESULT status = ResultStorage::ReadResultName(*storage_, element, &name);
+  ResultBaseBlock head;
+  const HRESULT status = ResultStorage::ReadBaseBlock(*storage_, element, &head);
   if (Failed(status) && !IsDamage(status)) return status;
   SetErrorInfo(std::move(earlier));
-  entries_.push_back({element, Succeeded(status) ? std::optional(name.ToUtf8()) : std::nullopt});
+  entries_.push_back(
+      {element, Succeeded(status) ? std::optional(head.result_name.ToUtf8()) : std::nullopt});
   return S_OK;
 }
 

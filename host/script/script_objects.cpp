@@ -68,12 +68,8 @@ class ScriptDatabase : public Implements<IDispatchImpl<IScriptDatabase>> {
     ComPtr<IDatabaseServices> services;
     RETURN_IF_FAILED(Query(database_, &services));
     BSTR candidate = name;
-    for (int32_t number = 1;; ++number) {
-      int32_t index = 0;
-      RETURN_IF_FAILED(services->FindResult(candidate, 0, &index));
-      if (index < 0) return CopyOut(unique, candidate);
-      candidate = name.ToUtf8() + std::to_string(number);
-    }
+    RETURN_IF_FAILED(MakeUniqueResultName(*services, candidate));
+    return CopyOut(unique, candidate);
   }
 
  private:

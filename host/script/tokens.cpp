@@ -13,11 +13,6 @@ constexpr std::string_view kSymbols = ".,=&()-";
 constexpr char kQuote = '"';
 constexpr char kComment = '\'';
 
-// The bytes of a character outside ASCII count, so that a name may hold any letter.
-bool IsNameByte(unsigned char byte) {
-  return byte >= 0x80 || byte == '_' || IsDigit(byte) || IsLetter(byte);
-}
-
 // The length of the text that `rest` starts with; npos when it is not closed.
 size_t TextLength(std::string_view rest) {
   size_t end = 0;

@@ -120,14 +120,9 @@ class ExtractionTask : public Implements<IExtractionTask, ITaskInput> {
   }
 
   HRESULT RecordHistory(IComDatabase& output) const {
-    ComPtr<IUnknown> object;
-    ComPtr<IDatabaseHistory> history;
     ComPtr<IHistoryEntry> entry;
+    RETURN_IF_FAILED(OpenHistoryEntry(&entry, output, title_));
     BSTR input_path;
-    RETURN_IF_FAILED(output.GetIDatabaseHistory(&object));
-    RETURN_IF_FAILED(Query(object, &history));
-    RETURN_IF_FAILED(history->AddEntry(title_, &object));
-    RETURN_IF_FAILED(Query(object, &entry));
     RETURN_IF_FAILED(input_->get_PathName(&input_path));
     RETURN_IF_FAILED(entry->AddItem("Extracted from", input_path));
     return equation_.IsEmpty() ? S_OK : entry->AddItem("Equation", equation_);

@@ -20,11 +20,6 @@ constexpr std::pair<std::string_view, Relation> kRelations[] = {
 
 bool IsSpace(char byte) { return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n'; }
 
-// Whether the bytes beyond ASCII make a letter is left to the lookup of the field.
-bool IsNameByte(unsigned char byte) {
-  return byte >= 0x80 || byte == '_' || IsDigit(byte) || IsLetter(byte);
-}
-
 //   any        = all { ".OR." all }
 //   all        = term { ".AND." term }
 //   term       = ".NOT." term | "(" any ")" | comparison
@@ -72,10 +67,9 @@ class Parser {
     TakeWhile(IsSpace);
     const std::string_view name = TakeWhile(IsNameByte);
     if (name.empty()) return Expected("a field name");
-    clFieldDefinition definition;
-    RETURN_IF_FAILED(schema_.FieldDefAt(name, &definition));
-    const FieldIndex field = schema_.IndexFromFieldName(name);
-
+    FieldIndex field = kNoField;
+    RETURN_IF_FAILED(schema_.FindField(name, &field));
+    const clFieldDefinition& definition = schema_.Fields()[field];
     Relation relation{};
     RETURN_IF_FAILED(ParseRelation(&relation));
     if (definition.IsNumeric()) {
