@@ -22,6 +22,14 @@ HRESULT HostProjectFolder(std::string* folder) {
   return CopyOut(folder, answer.ToUtf8());
 }
 
+std::string HostDecimalSymbol() {
+  ComPtr<IHostConfiguration2> configuration;
+  BSTR symbol;
+  const bool known = Succeeded(CoCreateInstance(CLSID_ConfigureOrdo, &configuration)) &&
+                     Succeeded(configuration->get_DecimalSymbol(&symbol));
+  return known ? symbol.ToUtf8() : std::string();
+}
+
 bool IsHostSettingOn(HRESULT (IHostConfiguration::*getter)(BOOL*)) {
   ComPtr<IHostConfiguration> configuration;
   BOOL on = 0;

@@ -14,6 +14,9 @@ std::optional<RunMode> HostRunMode();
 
 HRESULT HostProjectFolder(std::string* folder);
 
+// Empty when the host cannot be asked.
+std::string HostDecimalSymbol();
+
 // One of the user's switches, named by its getter. Off when the host cannot be asked.
 bool IsHostSettingOn(HRESULT (IHostConfiguration::*getter)(BOOL*));
 

@@ -3,6 +3,7 @@
 #include "analysis/setup/refusal.h"
 #include "analysis/setup/series_template.h"
 #include "analysis/setup/strings.h"
+#include "framework/host_application.h"
 
 namespace plover {
 namespace {
@@ -14,6 +15,11 @@ using enum enTIMESCALE;
 constexpr std::string_view kCalendarUnits[] = {"Tag", "Monat", "Monat (4 Wochen)", "Quartal",
                                                "Jahr"};
 constexpr std::string_view kClockUnits[] = {"Stunde", "Minute", "Sekunde"};
+
+// The box takes a pasted "." in any locale, though to a German user "11.500" is not about 11.
+bool HasValidCharacters(const std::string& number) {
+  return number.find_first_not_of("0123456789+-" + HostDecimalSymbol()) == std::string::npos;
+}
 
 }  // namespace
 
@@ -104,6 +110,9 @@ bool clTimeScalePanel::CheckTimeScaleStart(int32_t record_bound, bool per_unit) 
     if (starts.last < starts.first) {
       return FocusUnless(Refuse(texts_.year_step_too_large), Edit(kIncrement));
     }
+  }
+  if (axis.scale != Index && !HasValidCharacters(Edit(kStart).Text())) {
+    return FocusUnless(RefuseOutside(starts, texts_.wrong_start), Edit(kStart));
   }
   return start_.CheckRange(starts, texts_.wrong_start);
 }

@@ -1,10 +1,14 @@
 #include "tests/setup/trend_fixture.h"
+#include "tests/support/german_locale.h"
 
 namespace plover::test {
 namespace {
 
 using namespace control;
 using TrendDialog = TrendFixture;
+
+const std::string kWrongStart =
+    "Der Startwert der Zeitskala ist ungültig. Es sollte sich um eine Ganzzahl zwischen ";
 
 TEST_F(TrendDialog, LeadsToTheFilesAndShowsItsSettingsAgain) {
   ASSERT_OK(Confirm([&] {
@@ -77,8 +81,6 @@ TEST_F(TrendDialog, RunsOnlyAfterOkAndOutsideBatchAndEditMode) {
 // Most cases are also wrong in a way that a later check would find.
 TEST_F(TrendDialog, ChecksInOrder) {
   ASSERT_OK(Confirm([&] { user_.Enter(kResultName, "Taken"); }));
-  const std::string start =
-      "Der Startwert der Zeitskala ist ungültig. Es sollte sich um eine Ganzzahl zwischen ";
   const std::string forecasts =
       "Bei der Anzahl der Prognosen muss es sich um eine Ganzzahl zwischen 1 und ";
   const auto forecast = [&](std::string_view number) {
@@ -125,14 +127,14 @@ TEST_F(TrendDialog, ChecksInOrder) {
          user_.Enter(kStart, "13");
          user_.Enter(kIncrement, "0");
        },
-       start + "1 und 12 ", kStart},
-      {[&] { user_.Enter(kStart, "4294967297"); }, start + "1 und 12 ", kStart},
-      {[&] { ChooseCalendar("Tag", "32"); }, start + "1 und 31 ", kStart},
-      {[&] { ChooseCalendar("Monat (4 Wochen)", "14"); }, start + "1 und 13 ", kStart},
-      {[&] { ChooseCalendar("Quartal", ""); }, start + "1 und 4 ", kStart},
-      {[&] { ChooseCalendar("Jahr", "3988"); }, start + "1900 und 3987 ", kStart},
-      {[&] { clock("Stunde", "25"); }, start + "1 und 24 ", kStart},
-      {[&] { clock("Sekunde", "0"); }, start + "1 und 60 ", kStart},
+       kWrongStart + "1 und 12 ", kStart},
+      {[&] { user_.Enter(kStart, "4294967297"); }, kWrongStart + "1 und 12 ", kStart},
+      {[&] { ChooseCalendar("Tag", "32"); }, kWrongStart + "1 und 31 ", kStart},
+      {[&] { ChooseCalendar("Monat (4 Wochen)", "14"); }, kWrongStart + "1 und 13 ", kStart},
+      {[&] { ChooseCalendar("Quartal", ""); }, kWrongStart + "1 und 4 ", kStart},
+      {[&] { ChooseCalendar("Jahr", "3988"); }, kWrongStart + "1900 und 3987 ", kStart},
+      {[&] { clock("Stunde", "25"); }, kWrongStart + "1 und 24 ", kStart},
+      {[&] { clock("Sekunde", "0"); }, kWrongStart + "1 und 60 ", kStart},
       {[&] {
          ChooseCalendar("Jahr", "2000");
          user_.Enter(kIncrement, "175");
@@ -158,6 +160,23 @@ TEST_F(TrendDialog, ChecksInOrder) {
        },
        "Sie müssen einen gültigen Dateinamen", kFileName},
   });
+}
+
+TEST_F(TrendDialog, APointInTheStartPassesOnlyAsTheDecimalSymbolOrForAnIndex) {
+  const auto paste = [&](std::string_view unit, std::string_view start) -> Steps {
+    return [this, unit, start] {
+      if (!unit.empty()) ChooseCalendar(unit, "");
+      user_.Enter(kStart, "");
+      user_.Paste(start);
+    };
+  };
+  EXPECT_OK(Confirm(paste("Monat", "11.500")));
+  EXPECT_EQ(Stored(&Trend::get_TimeScaleStartValue), 11);
+
+  const GermanLocale german;
+  ExpectRefusals({{paste("Monat", "11.500"), kWrongStart + "1 und 12 ", kStart},
+                  {paste("Jahr", "2020.5"), kWrongStart + "1900 und 3987 ", kStart}});
+  EXPECT_OK(Confirm(paste("", "11.500")));
 }
 
 TEST_F(TrendDialog, ChecksTheSizeOfTheInput) {
