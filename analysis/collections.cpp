@@ -13,11 +13,11 @@ HRESULT GetCollection(Collection& collection, ComPtr<IDispatch>* answer) {
   return Query(collection, answer);
 }
 
-void TransferCollection(Archive& archive, Collection& collection) {
+void TransferLazyCollection(Archive& archive, Collection& collection) {
   if (archive.ok() && (archive.IsLoading() || !collection)) {
     archive.Check(CreateCollections(collection));
   }
-  archive.TransferObject(collection.get(), /*clear_dirty=*/true);
+  TransferCollections(archive, collection);
 }
 
 HRESULT clUnitCollections::Add(const BSTR& unit) {
@@ -59,7 +59,7 @@ void clUnitCollections::Load(Archive& archive) {
     std::string name;
     Collection collection;
     archive.Transfer(name);
-    TransferCollection(archive, collection);
+    TransferLazyCollection(archive, collection);
     if (archive.ok()) collections_.try_emplace(std::move(name), std::move(collection));
   }
 }

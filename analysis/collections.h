@@ -26,13 +26,14 @@ HRESULT CreateCollections(Collections&... collections) {
 // The getter of a collection, which makes it when it does not exist yet.
 HRESULT GetCollection(Collection& collection, ComPtr<IDispatch>* answer);
 
-// Loading makes a new collection. One that was never made is saved as an empty one.
-void TransferCollection(Archive& archive, Collection& collection);
-
+// For collections that always exist. Loading fills them, so whoever holds one sees the new items.
 template <std::same_as<Collection>... Collections>
-void TransferCollections(Archive& archive, Collections&... collections) {
-  (TransferCollection(archive, collections), ...);
+void TransferCollections(Archive& archive, const Collections&... collections) {
+  (archive.TransferObject(collections.get(), /*clear_dirty=*/true), ...);
 }
+
+// For one that is made on demand. Loading makes a new one; one never made is saved as empty.
+void TransferLazyCollection(Archive& archive, Collection& collection);
 
 // One collection for each audit unit of a result.
 class clUnitCollections {

@@ -57,7 +57,7 @@ class clSeriesResultCtrl : public clResultCtrl<Dual> {
     archive.Transfer(per_unit_);
     if (!per_unit_) return false;
     archive.Transfer(unit_field_, all_units_);
-    TransferCollection(archive, unit_names_);
+    TransferLazyCollection(archive, unit_names_);
     units_.Serialize(archive);
     return true;
   }

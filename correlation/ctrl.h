@@ -21,6 +21,10 @@ class clPloverCorrelationCtrl : public clAnalysisCtrl<IPloverCorrelationCtrl, II
 
   HRESULT Run() override;
   HRESULT Validate() override;
+  // Unlike in the series tasks, a call with nothing to hand over does not count as the hand-over.
+  HRESULT HandOverOutputDatabases() override {
+    return outputs_.create_db ? clAnalysisCtrl::HandOverOutputDatabases() : S_OK;
+  }
 
   HRESULT AddFieldForCorrelation(const BSTR& name) override;
   HRESULT put_OutputDBName(const BSTR& name) override {

@@ -7,7 +7,7 @@
 namespace plover {
 
 HRESULT INetTaskImpl::HandOver(std::span<const std::string> names) {
-  if (handed_over_ || names.empty()) return S_OK;
+  if (handed_over_) return S_OK;
   for (size_t done = 0; done < names.size(); ++done) {
     if (const HRESULT status = HostRegisterDatabase(names[done]); Failed(status)) {
       for (const std::string& name : names.first(done)) HostUnregisterDatabase(name);

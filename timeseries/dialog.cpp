@@ -59,6 +59,7 @@ void clPloverTimeSeriesDlg::InitControls() {
 
 HRESULT clPloverTimeSeriesDlg::LoadSettings() {
   RETURN_IF_FAILED(clSeriesDialog::LoadSettings());
+  RETURN_IF_FAILED(LoadForecastNumber());
   int32_t length = 0;
   RETURN_IF_FAILED(task_.get_SeasonalLength(&length));
   season_length_.SetValue(length);

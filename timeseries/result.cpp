@@ -27,7 +27,9 @@ HRESULT clPloverTimeSeriesResultCtrl::Serialize(Archive& archive) {
   archive.Transfer(season_length_, forecast_number_, start_, increment_);
   TransferScaleAndField(archive);
   if (!TransferUnits(archive)) {
-    TransferCollections(archive, values_, seasonal_indices_, line_coefficients_);
+    TransferLazyCollection(archive, values_);
+    TransferLazyCollection(archive, seasonal_indices_);
+    TransferLazyCollection(archive, line_coefficients_);
     archive.Transfer(mape_);
   }
   return archive.status();

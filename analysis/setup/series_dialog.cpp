@@ -66,11 +66,15 @@ void clSeriesDialog::LoadField() {
 
 HRESULT clSeriesDialog::LoadForecasts() {
   BOOL generate = 0;
-  uint32_t number = 0;
   RETURN_IF_FAILED(settings_.get_GenerateForecast(&generate));
-  RETURN_IF_FAILED(settings_.get_ForecastNumber(&number));
   SetChecked(kGenerateForecast, generate);
-  if (generate || number > 0) forecast_number_.SetValue(number);  // an unused number may be 0
+  return generate ? LoadForecastNumber() : S_OK;
+}
+
+HRESULT clSeriesDialog::LoadForecastNumber() {
+  uint32_t number = 0;
+  RETURN_IF_FAILED(settings_.get_ForecastNumber(&number));
+  forecast_number_.SetValue(number);
   return S_OK;
 }
 

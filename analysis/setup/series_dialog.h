@@ -49,6 +49,9 @@ class clSeriesDialog : public clSetupDialog {
   // All but the field and the record bound, which each task takes in its own way.
   HRESULT StoreSettings() override;
 
+  // `LoadSettings` does this only when forecasts are on.
+  HRESULT LoadForecastNumber();
+
   // Empty when none is chosen.
   std::string FieldName() const;
   bool GeneratesForecasts() const;

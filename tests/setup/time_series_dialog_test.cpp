@@ -52,6 +52,13 @@ TEST_F(TimeSeriesDialog, LeadsToTheFilesAndShowsItsSettingsAgain) {
   });
 }
 
+TEST_F(TimeSeriesDialog, ShowsTheStoredNumberOfForecastsEvenWhenTheyAreOff) {
+  for (const uint32_t number : {0, 5}) {
+    ASSERT_OK(task_->GenerateForecasts(false, number));
+    Open([&] { EXPECT_EQ(user_.Text(kForecastNumber), std::to_string(number)); });
+  }
+}
+
 TEST_F(TimeSeriesDialog, ChecksInOrder) {
   const std::string season = "Die Länge der Saison ist ungültig. Die Datensatzanzahl ";
   const auto with_season = [&](std::string_view length) -> Steps {

@@ -272,6 +272,11 @@ TEST_F(TrendDialog, ClearsWhatTheUserTookBack) {
   EXPECT_THAT(folder_.Files(), ElementsAre("In.VQD"));
 }
 
+TEST_F(TrendDialog, ShowsTheStoredNumberOfForecastsOnlyWhenTheyAreOn) {
+  ASSERT_OK(task_->GenerateForecasts(false, 2, 5));
+  Open([&] { EXPECT_EQ(user_.Text(kForecastNumber), "1"); });
+}
+
 TEST_F(TrendDialog, OffersNeitherReferenceNorUnitsForASingleField) {
   UseInput("Y\n1.5\n2.5\n");
   EXPECT_OK(Confirm([&] {

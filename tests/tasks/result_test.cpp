@@ -45,12 +45,18 @@ class ResultTest : public TaskFixture {
     result_ = StoredResult();
   }
 
-  // Expects a collection of the result to hold `items`, and returns its bytes.
-  std::string Holding(const Setting& getter, std::string_view items) const {
+  ComPtr<IDataCollection> CollectionFrom(const Setting& getter) const {
     VARIANT answer;
     ComPtr<IDataCollection> collection;
     EXPECT_OK(InvokeByName(*result_, getter.member, InvokeKind::kCall, getter.arguments, &answer));
-    if (Failed(ChangeType(answer, &collection))) return "no collection";
+    EXPECT_OK(ChangeType(answer, &collection));
+    return collection;
+  }
+
+  // Expects a collection of the result to hold `items`, and returns its bytes.
+  std::string Holding(const Setting& getter, std::string_view items) const {
+    const ComPtr<IDataCollection> collection = CollectionFrom(getter);
+    if (!collection) return "no collection";
     EXPECT_EQ(Show(*collection), items) << getter.member;
     return Saved(*collection);
   }
@@ -161,6 +167,30 @@ TEST_F(ResultTest, CorrelationPerUnit) {
   ExpectStream(Text("In") + Holding({"GetCorrelationFieldNames"}, R"(["X"]["Y"])") +
                Holding({"GetCorrelationValues"}, "[-2 -1 1]") + Dword(1) + Dword(0) +
                Holding({"GetAddAuditUnits"}, R"(["none" "B" "A"])"));
+}
+
+TEST_F(ResultTest, LoadingFillsTheCollectionsThatAResultIsBornWithAndReplacesOthers) {
+  const struct {
+    host::TaskKind kind;
+    const char* unit_field;
+    Setting getter;
+    bool filled;
+  } cases[] = {{kTrendTask, "", {"GetForecastInfo"}, true},
+               {kTrendTask, "", {"RealDataColl"}, true},
+               {kTrendTask, "UNIT", {"AuditUnitNamesColl"}, false},
+               {kTimeSeriesTask, "", {"GetObjectColl", 0}, false},
+               {kCorrelationTask, "", {"GetCorrelationValues"}, true},
+               {kCorrelationTask, "UNIT", {"GetAddAuditUnits"}, true}};
+  for (const auto& [kind, unit_field, getter, filled] : cases) {
+    result_ = nullptr;
+    UseInput(kTwoUnits);
+    Run(kind, {{"AuditUnitField", unit_field}});
+    const std::string bytes = Saved(*result_);
+    result_ = EmptyResult();
+    const ComPtr<IDataCollection> taken_before = CollectionFrom(getter);
+    ASSERT_OK(Load(*result_, bytes));
+    EXPECT_EQ(!Show(*taken_before).empty(), filled) << getter.member;
+  }
 }
 
 TEST_F(ResultTest, NumericUnitsAreListedByNumber) {

@@ -281,5 +281,15 @@ TEST_F(RunTest, OutputsAreHandedOverOnceAndAllOrNone) {
               ElementsAre(PathOf("Out PROGNOSE"), PathOf("Out MAPE"), PathOf("Matrix")));
 }
 
+TEST_F(RunTest, AHandOverOfNothingCountsExceptInTheCorrelation) {
+  for (const auto& kind : host::kTaskKinds) {
+    const Task task = TaskOnY(kind);
+    EXPECT_OK(As<INetTask>(task)->HandOverOutputDatabases());
+    Apply(*task, {{"CreateDB", 1}, {"OutputDBName", "Missing"}});
+    EXPECT_STATUS(As<INetTask>(task)->HandOverOutputDatabases(),
+                  kind.name == kCorrelationTask.name ? E_FILENOTFOUND : S_OK);
+  }
+}
+
 }  // namespace
 }  // namespace plover::test
