@@ -14,7 +14,8 @@ struct IDatabaseServices : Extends<IUnknown> {
 
   // The position of the first stored result from `start` on that has this name; -1 for none.
   virtual HRESULT FindResult(const BSTR& name, int32_t start, int32_t* index) = 0;
-  // Removes the latest result of this name and saves the database; S_FALSE when there is none.
+  // Removes the latest result of this name, says so in the history, and saves both at once. Fails
+  // only when the file still holds the result; S_FALSE when there is none.
   virtual HRESULT RemoveResult(const BSTR& name) = 0;
   // The host's task queue (extraction.h); S_FALSE and null when the database has none.
   virtual HRESULT get_TaskPusher(ComPtr<IUnknown>* pusher) = 0;

@@ -40,6 +40,10 @@ HRESULT PartFile::Start() {
       "CREATE TABLE parts (id INTEGER PRIMARY KEY, checksum INTEGER, content BLOB)");
 }
 
+HRESULT PartFile::Find(Owner owner, uint32_t number) {
+  return select_.Run({PartId(owner, number)});
+}
+
 HRESULT PartFile::Read(Owner owner, uint32_t number, Bytes* content) {
   RETURN_IF_FAILED(CheckIntact());
   const int64_t id = PartId(owner, number);

@@ -40,6 +40,8 @@ class PartFile {
   const std::string& path() const { return file_.path(); }
   bool finished() const { return finished_; }
 
+  // S_FALSE when there is no such part.
+  HRESULT Find(Owner owner, uint32_t number);
   // A part that is missing or does not match its checksum is damage.
   HRESULT Read(Owner owner, uint32_t number, Bytes* content);
   // These two are for an unfinished file and for the changes of a commit.

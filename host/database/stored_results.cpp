@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/database/history.h"
 #include "host/database/storage.h"
 #include "hostapi/result_storage.h"
 #include "platform/com/error_info.h"
@@ -62,8 +63,33 @@ HRESULT StoredResults::Load(std::string_view name, ComPtr<IResults>* result) con
 HRESULT StoredResults::Remove(std::string_view name) {
   const Entry* entry = FindLatest(name);
   if (!entry) return S_FALSE;
+  const std::shared_ptr<StreamContent> stream = StreamOf(*entry);
   RETURN_IF_FAILED(storage_->DestroyElement(entry->element));
   entries_.erase(entries_.begin() + (entry - entries_.data()));
+  const HRESULT status = RecordAndSaveRemoval(name);
+  if (Succeeded(status)) return S_OK;
+
+  const std::string cause = TakeErrorText();
+  if (!stream->IsInFile()) return S_OK;  // one that never got there is gone without a save
+  return Fail(status, "the result " + Quote(name) + " stays, as its removal failed: " + cause);
+}
+
+// An element is the result's stream itself, or a storage that holds it.
+std::shared_ptr<StreamContent> StoredResults::StreamOf(const Entry& entry) const {
+  const StorageTree& tree = database_->tree();
+  const Owner results = tree.Find(kRootOwner, ResultStorage::kResults)->id;
+  const StorageTree::Node* element = tree.Find(results, entry.element);
+  const StorageTree::Node* stream = tree.Find(element->id, ResultStorage::kResultStream);
+  return (stream ? stream : element)->content;
+}
+
+// Without this entry, that of the run would be taken for the origin of a later result of the name.
+HRESULT StoredResults::RecordAndSaveRemoval(std::string_view name) const {
+  ComPtr<IUnknown> object;
+  ComPtr<IHistoryEntry> entry;
+  RETURN_IF_FAILED(OpenHistory(database_)->AddEntry("Result removed", &object));
+  RETURN_IF_FAILED(Query(object, &entry));
+  RETURN_IF_FAILED(entry->AddItem("Result name", name));
   return database_->Save();
 }
 

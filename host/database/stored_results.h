@@ -19,6 +19,7 @@ class StoredResults {
   int32_t Find(std::string_view name, int32_t start) const;
   // These two take the latest result of the name.
   HRESULT Load(std::string_view name, ComPtr<IResults>* result) const;
+  // As `IDatabaseServices::RemoveResult`.
   HRESULT Remove(std::string_view name);
 
  private:
@@ -30,6 +31,8 @@ class StoredResults {
   HRESULT AddEntry(const std::string& element);
   const Entry* FindLatest(std::string_view name) const;
   HRESULT CheckAllSound() const;
+  std::shared_ptr<StreamContent> StreamOf(const Entry& entry) const;
+  HRESULT RecordAndSaveRemoval(std::string_view name) const;
 
   DatabaseHandle database_;
   ComPtr<IStorage> storage_;

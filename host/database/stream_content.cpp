@@ -77,6 +77,12 @@ HRESULT StreamContent::Write(uint64_t position, std::span<const std::byte> bytes
 
 bool StreamContent::HasChanges() const { return std::ranges::any_of(chunks_, &Chunk::changed); }
 
+// A save can fail after it has taken effect, so the file is asked as long as it can be read.
+bool StreamContent::IsInFile() {
+  const HRESULT found = file_.Find(owner_, 0);
+  return Failed(found) ? !HasChanges() : found == S_OK;
+}
+
 HRESULT StreamContent::WriteChanges() {
   for (uint32_t number = 0; number < chunks_.size(); ++number) {
     if (!chunks_[number].changed) continue;

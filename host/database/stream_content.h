@@ -21,6 +21,8 @@ class StreamContent {
   HRESULT Write(uint64_t position, std::span<const std::byte> bytes);
 
   bool HasChanges() const;
+  // Whether the file holds a stream that was written only once, and is not empty.
+  bool IsInFile();
   HRESULT WriteChanges();
   void MarkSaved();
   // The content's share of the catalog: its size.

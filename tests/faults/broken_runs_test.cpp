@@ -160,6 +160,24 @@ TEST_P(FailedWritesTest, LeaveAllOfTheRunOrNothing) {
   EXPECT_GT(failures, 10);
 }
 
+TEST_P(FailedWritesTest, ThatGoOnSayWhetherTheResultStays) {
+  int stayed = 0;
+  for (int n = 0; !HasFailure(); ++n) {
+    SCOPED_TRACE(n);
+    Reset();
+    std::string message;
+    {
+      const WriteFault fault(n, EIO, kAllChanges, WriteFault::Lasts::kFromThenOn);
+      if (Succeeded(Perform("Out"))) break;
+      message = TakeErrorText();
+    }
+    const bool stays = ResultsOf(input_).contains("Out");
+    EXPECT_EQ(message.find("the result \"Out\" stays") != std::string::npos, stays) << message;
+    stayed += stays;
+  }
+  EXPECT_GT(stayed, 0);
+}
+
 TEST_P(KilledRunsTest, HarmNeitherTheInputNorTheNextRun) {
   int n = 0;
   for (const ScratchFolder signs; signs.Files().empty() && !HasFailure(); ++n) {

@@ -151,6 +151,24 @@ TEST_F(FaultsTest, AFailedSaveChangesNothingAndCanBeRepeated) {
   }
 }
 
+TEST_F(FaultsTest, ARemovalIsSavedWithItsHistoryEntryOrFails) {
+  HRESULT status = E_FAIL;
+  for (int n = 0; Failed(status) && !HasFailure(); ++n) {
+    SCOPED_TRACE(n);
+    {
+      const Opened opened(path_);
+      const WriteFault fault(n, EIO, WriteFault::Calls::kAllChanges,
+                             WriteFault::Lasts::kFromThenOn);
+      status = opened.services->RemoveResult("earlier");
+    }
+    const Opened opened(path_);
+    std::vector<host::HistoryEntry> history;
+    ASSERT_OK(host::ReadHistory(*opened.database, &history));
+    EXPECT_EQ(opened.Results().empty(), Succeeded(status));
+    EXPECT_EQ(history.back().title, Succeeded(status) ? "Result removed" : "earlier");
+  }
+}
+
 TEST_F(FaultsTest, ASaveWithoutChangesWritesNothing) {
   const WriteFault fault(0, EIO);
   EXPECT_OK(As<IPersistStorage>(OpenForTasks(path_))->Save());

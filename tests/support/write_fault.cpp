@@ -19,15 +19,17 @@ int Change(long call, Arguments... arguments) {
 
 }  // namespace
 
-WriteFault::WriteFault(int calls_to_pass, int error, Calls calls)
-    : calls_left_(calls_to_pass), error_(error), calls_(calls) {
+WriteFault::WriteFault(int calls_to_pass, int error, Calls calls, Lasts lasts)
+    : calls_left_(calls_to_pass), error_(error), calls_(calls), lasts_(lasts) {
   in_force = this;
 }
 
 WriteFault::~WriteFault() { in_force = nullptr; }
 
 bool WriteFault::Strikes(Calls kind) {
-  if (!in_force || kind > in_force->calls_ || in_force->calls_left_-- != 0) return false;
+  if (!in_force || kind > in_force->calls_) return false;
+  const int left = in_force->calls_left_--;
+  if (left > 0 || (left < 0 && in_force->lasts_ == Lasts::kOneCall)) return false;
   if (in_force->error_ == kKill) _exit(0);
   errno = in_force->error_;
   return true;

@@ -2,7 +2,7 @@
 
 namespace plover::test {
 
-// Lets so many calls pass, then strikes once. It stands in for the C library's functions, so it
+// Lets so many calls pass, then strikes. It stands in for the C library's functions, so it
 // meets SQLite's calls and the host's own alike.
 class WriteFault {
  public:
@@ -10,10 +10,12 @@ class WriteFault {
     kWrites,
     kAllChanges,  // syncs, truncations and removals as well
   };
+  enum class Lasts { kOneCall, kFromThenOn };
   static constexpr int kKill = 0;
 
   // `error` is an error number, or kKill to end the process on the spot.
-  WriteFault(int calls_to_pass, int error, Calls calls = Calls::kWrites);
+  WriteFault(int calls_to_pass, int error, Calls calls = Calls::kWrites,
+             Lasts lasts = Lasts::kOneCall);
   WriteFault(const WriteFault&) = delete;
   WriteFault& operator=(const WriteFault&) = delete;
   ~WriteFault();
@@ -27,6 +29,7 @@ class WriteFault {
   int calls_left_;
   int error_;
   Calls calls_;
+  Lasts lasts_;
 };
 
 }  // namespace plover::test

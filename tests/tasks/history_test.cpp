@@ -152,6 +152,13 @@ TEST_F(HistoryTest, CorrelationListsItsUnitsAsTheResultDoes) {
   EXPECT_THAT(site_.report().scripts, ElementsAre(Indented(result_script)));
 }
 
+TEST_F(HistoryTest, ARunThatIsUndoneIsFollowedByTheRemovalOfItsResult) {
+  folder_.Write("Out MAPE.VQD", "in the way");
+  ASSERT_STATUS(TaskForAll(kTimeSeriesTask)->Run(), E_FILEEXISTS);
+  EXPECT_THAT(RunPlover({"history", PathOf("In")}).out,
+              testing::MatchesRegex("==.* Zeitreihen\n.*==.* Result removed\nResult name: R\n\n"));
+}
+
 TEST_F(HistoryTest, AwayFromTheDesktopTheScriptStillNamesTheBareTitle) {
   host_.settings().run_mode = RunMode::kServer;
   ASSERT_OK(TaskForAll(kTrendTask)->Run());

@@ -193,7 +193,8 @@ TEST_F(RunTest, AFailedSaveOfInputOrOutputFailsTheRun) {
       const HRESULT status = task->Run();
       full_disk.reset();
       EXPECT_TRUE(Failed(status));
-      EXPECT_THAT(TakeErrorText(), HasSubstr(PathOf(result_only ? "In" : "Out")));
+      EXPECT_EQ(TakeErrorText(),
+                "cannot write " + PathOf(result_only ? "In" : "Out") + ": the disk is full");
       ExpectNothingLeft();
     }
   }
