@@ -19,10 +19,8 @@ ComPtr<IDispatch> ObjectIn(const VARIANT& value) {
 // A script has no cancel button, so without Ctrl-C only a question can have stopped the task.
 HRESULT ExplainCancel() {
   return Fail(TASK_E_CANCELLED,
-              InterruptRequested()
-                  ? "cancelled"
-                  : "the task did not run, as it was not allowed to overwrite an existing file; "
-                    "choose another output name or delete the file");
+              "the task did not run, as it was not allowed to overwrite an existing file; "
+              "choose another output name or delete the file");
 }
 
 class Runner {
@@ -33,7 +31,7 @@ class Runner {
   }
 
   HRESULT Run(const ScriptStatement& statement) {
-    if (InterruptRequested()) return ExplainCancel();
+    if (InterruptRequested()) return Fail(TASK_E_CANCELLED, "cancelled");
     return std::visit([this](const auto& form) { return Execute(form); }, statement.form);
   }
 
@@ -99,7 +97,7 @@ class Runner {
       const DeferInterrupts deferred;
       return InvokeByName(*object, call.member, kind, arguments, result);
     });
-    if (status == TASK_E_CANCELLED) return ExplainCancel();
+    if (status == TASK_E_CANCELLED && !InterruptRequested()) return ExplainCancel();
     return Failed(status) ? FailIn(call.object.name + '.' + call.member, status) : S_OK;
   }
 

@@ -1,5 +1,8 @@
+#include <csignal>
+
 #include "host/script/parser.h"
 #include "host/script/runner.h"
+#include "host/services/interrupt.h"
 #include "hostapi/client_site.h"
 #include "hostapi/status.h"
 #include "platform/com/error_info.h"
@@ -7,6 +10,7 @@
 #include "platform/text.h"
 #include "tests/host/fake_object.h"
 #include "tests/host/host_fixture.h"
+#include "tests/support/child.h"
 
 namespace plover::host {
 namespace {
@@ -40,6 +44,10 @@ class ScriptTest : public test::HostFixture {
     if (call.member == "LeaveText") return Fail(S_OK, "veraltet");
     if (call.member == "FailSilently") return E_DISKFULL;
     if (call.member == "Refuse") return TASK_E_CANCELLED;
+    if (call.member == "Interrupt") {
+      std::raise(SIGINT);
+      return Fail(TASK_E_CANCELLED, "cancelled\nthe result stays");
+    }
 
     std::string line = call.member + (call.kind == InvokeKind::kPut ? " =" : "");
     for (const VARIANT& argument : call.arguments) {
@@ -130,6 +138,15 @@ TEST_F(ScriptTest, StopsAtTheFirstFailureAndSaysWhy) {
     EXPECT_THAT(test::TakeErrorText(), StartsWith(std::string("line 3: ") + cause));
     EXPECT_THAT(calls_, IsEmpty());
   }
+}
+
+// In a process of its own, which remembers the Ctrl-C.
+TEST_F(ScriptTest, AfterCtrlCItStillSaysWhatTheTaskHasLeftBehind) {
+  const test::Child child([&] {
+    ExitOnInterrupt(1);
+    EXPECT_STATUS(Run("Set task = db.TrendAnalysis\ntask.Interrupt"), TASK_E_CANCELLED);
+    EXPECT_THAT(test::TakeErrorText(), HasSubstr("the result stays"));
+  });
 }
 
 TEST_F(ScriptTest, ClientNamesAndOpensDatabasesOfTheProject) {
