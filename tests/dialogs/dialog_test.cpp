@@ -43,7 +43,8 @@ TEST_F(DialogTest, TabsInTemplateOrderAndFollowsMnemonics) {
       user_.Press("Tab");
     }
     user_.Press("Alt+I");
-    EXPECT_TRUE(user_.IsChecked(kAll));
+    EXPECT_TRUE(user_.IsChecked(kAll)) << "the next key would overtake the click";
+    EXPECT_EQ(user_.Focused(), kAll);
     user_.Press("Alt+D");
     user_.Type("Größe");
     EXPECT_EQ(dialog_.Item(kName).Text(), "Größe");
@@ -170,6 +171,13 @@ TEST_F(DialogTest, AQuestionHasHelpAndIsNotConfirmedByAccident) {
   });
   user_.Answer(true);  // never given, because Enter has answered
   EXPECT_FALSE(ui::AskYesNo("Überschreiben?", 9041));
+}
+
+TEST_F(DialogTest, AQuestionIsAnsweredByItsMnemonicAtOnce) {
+  for (const char* key : {"Alt+J", "J"}) {
+    user_.InNextMessageBox([&] { user_.Press(key); });  // a box that is still open then gets No
+    EXPECT_TRUE(ui::AskYesNo("Überschreiben?")) << key;
+  }
 }
 
 TEST_F(DialogTest, TheWaitCursorLastsAsLongAsItsObject) {

@@ -11,7 +11,6 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QTreeView>
-#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
@@ -178,14 +177,6 @@ void DialogDriver::Focus(ui::ControlId id) {
 void DialogDriver::Press(std::string_view keys) {
   const QKeyCombination key = QKeySequence(ToQt(keys))[0];
   QTest::keyClick(Activate(Window()), key.key(), key.keyboardModifiers());
-  // A button shows itself pressed for a moment before its mnemonic takes effect.
-  const auto all_up = [this] {
-    return !IsOpen() || std::ranges::none_of(Window().findChildren<QAbstractButton*>(),
-                                             &QAbstractButton::isDown);
-  };
-  if (key.keyboardModifiers() & Qt::AltModifier) {
-    EXPECT_TRUE(QTest::qWaitFor(all_up));
-  }
 }
 
 void DialogDriver::Type(std::string_view text) {

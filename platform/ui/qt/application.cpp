@@ -4,10 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
+#include <QShortcutEvent>
 #include <QTranslator>
 #include <clocale>
 #include <string>
@@ -61,6 +63,23 @@ class DisplayProbe {
   int line_ = -1;
 };
 
+// Qt clicks a button a tenth of a second after its mnemonic, when later keys have been handled and
+// OK may have checked the settings already. This clicks it at once.
+class ImmediateMnemonics final : public QObject {
+ public:
+  using QObject::QObject;
+
+ private:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (event->type() != QEvent::Shortcut) return false;
+    auto* button = qobject_cast<QAbstractButton*>(target);
+    if (!button || static_cast<QShortcutEvent*>(event)->isAmbiguous()) return false;
+    if (button->isCheckable()) button->setFocus();
+    button->click();
+    return true;
+  }
+};
+
 void SetLook() {
   QApplication::setStyle("Fusion");
   QApplication::setFont(QFont({"Liberation Sans", "DejaVu Sans"}, 9));
@@ -85,6 +104,7 @@ bool StartApplication() {
   std::setlocale(LC_ALL, locale.c_str());
 
   QApplication::setQuitOnLastWindowClosed(false);
+  qApp->installEventFilter(new ImmediateMnemonics(qApp));
   SetLook();
   return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/window_system.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -56,6 +57,17 @@ class MessageBox final : public QMessageBox {
     exec();
     QApplication::restoreOverrideCursor();
     return clickedButton();
+  }
+
+ private:
+  // Here a mnemonic also works without Alt, and Qt would delay that click as well.
+  void keyPressEvent(QKeyEvent* event) override {
+    const QKeySequence with_alt(event->modifiers().setFlag(Qt::ShiftModifier, false) |
+                                Qt::AltModifier | static_cast<Qt::Key>(event->key()));
+    for (QAbstractButton* button : buttons()) {
+      if (button->shortcut() == with_alt) return button->click();
+    }
+    QMessageBox::keyPressEvent(event);
   }
 };
 
