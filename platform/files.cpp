@@ -29,7 +29,15 @@ std::string NativePath(std::string_view path) {
 std::string AbsolutePath(std::string_view path) {
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(NativePath(path), error);
-  return error ? NativePath(path) : absolute.lexically_normal().string();
+  if (error) return NativePath(path);
+
+  std::filesystem::path resolved;
+  for (const std::filesystem::path& step : absolute) {
+    resolved /= step;
+    if (step == "..") resolved = std::filesystem::canonical(resolved, error);
+    if (error) return absolute;
+  }
+  return resolved.lexically_normal();
 }
 
 bool FileExists(std::string_view path) {

@@ -19,7 +19,8 @@ PathParts SplitPath(std::string_view path);
 
 // The path as the operating system takes it: with "/" throughout.
 std::string NativePath(std::string_view path);
-// The native path from the root, without "." and "..".
+// The native path from the root, without "." and "..". As for the operating system, ".." behind a
+// link is the parent of the link's target; a ".." that leads nowhere stays, and so fails when used.
 std::string AbsolutePath(std::string_view path);
 
 // Whether the name is taken, be it by a folder or by a link that leads nowhere.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include "platform/files.h"
@@ -87,6 +88,7 @@ TEST_F(CommandTest, AFailureIsOneMessageThatNamesItsCause) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{"import", "in.csv", "In.VQD"}, "In.VQD"},
       {{"export", "Missing.VQD"}, "Missing.VQD"},
+      {{"export", "missing/../In.VQD"}, "missing/../In.VQD"},
       {{"history", "in.csv"}, "in.csv"},
       {{"results", "In.VQD", "Keines"}, "Keines"},
       {{"run", "Missing.VQD", "-"}, "Missing.VQD"},
@@ -145,6 +147,16 @@ TEST_P(EachTaskTest, EveryScriptCutFromAHistoryRuns) {
         << script;
   }
   EXPECT_THAT(Plover({"results", "In.VQD"}).out, StartsWith("R\nR1\n"));
+}
+
+TEST_F(CommandTest, TwoDotsBehindALinkLeadToTheParentOfItsTarget) {
+  Import();
+  std::filesystem::create_directories(folder_.Path("real/sub"));
+  std::filesystem::create_directory_symlink("real/sub", folder_.Path("link"));
+  std::filesystem::copy(folder_.Path("In.VQD"), folder_.Path("real/In.VQD"));
+  EXPECT_EQ(Plover({"run", "link/../In.VQD", "-"}, std::string(kTrend) + kPerform).exit_code, 0);
+  EXPECT_EQ(Plover({"results", "real/In.VQD"}).out, "R\n");
+  EXPECT_TRUE(FileExists(folder_.Path("real/Out.VQD")));
 }
 
 TEST_F(CommandTest, WarningsGoToStandardError) {

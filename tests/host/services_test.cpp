@@ -28,7 +28,7 @@ using ServicesTest = test::HostFixture;
 
 TEST_F(ServicesTest, ConfigurationFollowsTheSettings) {
   const auto configuration = Create<IHostConfiguration>(kConfigureOrdoProgId);
-  host_.settings().working_folder = "/some/where/../else";
+  host_.settings().working_folder = "/some/./else";
   host_.settings().run_mode = RunMode::kServer;
 
   BSTR project, working;
