@@ -6,7 +6,8 @@
 
 namespace plover {
 
-// An expression for exactly this text. Whatever the text holds, it stays within its statement.
+// An expression for exactly this text. Whatever the text holds, it stays within its statement and
+// brings no control character into the script.
 std::string ScriptString(std::string_view text);
 
 // Nests a script under the line that introduces it: a line break first, and a tab before every

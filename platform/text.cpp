@@ -70,6 +70,21 @@ char32_t UpperCase(char32_t character) {
   return character >= 'a' && character <= 'z' ? character - 'a' + 'A' : character;
 }
 
+template <class Replacement>
+std::string ReplaceControls(std::string_view text, std::string_view kept, Replacement replacement) {
+  std::string replaced;
+  while (!text.empty()) {
+    const std::string_view start = text;
+    const char32_t character = TakeCharacter(text);
+    if (IsControl(character) && kept.find(start.front()) == std::string_view::npos) {
+      replaced += replacement(character);
+    } else {
+      replaced.append(start.data(), text.data());
+    }
+  }
+  return replaced;
+}
+
 }  // namespace
 
 std::u16string Utf8ToUtf16(std::string_view text) {
@@ -169,6 +184,15 @@ std::string Join(std::span<const std::string> parts, std::string_view separator)
 }
 
 std::string Quote(std::string_view text) { return '"' + ReplaceAll(text, "\"", "\"\"") + '"'; }
+
+std::string Printable(std::string_view text, std::string_view kept) {
+  return ReplaceControls(text, kept, [](char32_t) { return ' '; });
+}
+
+std::string SpellOutControls(std::string_view script, std::string_view kept) {
+  return ReplaceControls(
+      script, kept, [](uint32_t code) { return "\" & Chr(" + std::to_string(code) + ") & \""; });
+}
 
 std::optional<double> ParseNumber(std::string_view text) {
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);

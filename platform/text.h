@@ -38,6 +38,17 @@ std::string Join(std::span<const std::string> parts, std::string_view separator)
 // In double quotes, with those inside doubled.
 std::string Quote(std::string_view text);
 
+// Control characters are U+0000 to U+001F and U+007F to U+009F. They can break a line or steer a
+// terminal. The functions below replace all of them but those in `kept`.
+inline constexpr std::string_view kLineBreakAndTab = "\n\t";
+constexpr bool IsControl(char32_t character) {
+  return character < ' ' || (character >= 0x7F && character <= 0x9F);
+}
+// With a blank for each.
+std::string Printable(std::string_view text, std::string_view kept = {});
+// For those within the quotes of a script: each is joined in as `Chr(n)`.
+std::string SpellOutControls(std::string_view script, std::string_view kept = {});
+
 // The whole text as a finite number with a decimal point.
 std::optional<double> ParseNumber(std::string_view text);
 // The shortest text without exponent that reads back as the same number.

@@ -25,7 +25,9 @@ HRESULT FlushOutput() {
   return std::cout.flush() ? S_OK : Fail(E_WRITEFAULT, "cannot write to standard output");
 }
 
-void Tell(std::string_view message) { std::cerr << "plover: " + std::string(message) + '\n'; }
+void Tell(std::string_view message) {
+  std::cerr << "plover: " + Printable(message, kLineBreakAndTab) + '\n';
+}
 
 void PrintColumns(const std::vector<std::vector<std::string>>& rows) {
   constexpr size_t kGap = 2;

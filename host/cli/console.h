@@ -15,7 +15,7 @@ void PrepareConsole();
 // Fails when anything written to standard output so far has not arrived.
 HRESULT FlushOutput();
 
-// A message on standard error, after the name of the program.
+// A message on standard error, after the name of the program. It may quote the user's data.
 void Tell(std::string_view message);
 
 // Rows of the same length on standard output, in columns that are aligned on the left.

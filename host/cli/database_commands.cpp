@@ -7,9 +7,9 @@
 #include "host/database/databases.h"
 #include "host/services/host.h"
 #include "host/services/interrupt.h"
-#include "host/viewer/table.h"
 #include "host/viewer/viewer.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace plover::host {
 namespace {
@@ -31,12 +31,14 @@ void WarnOfEmptyCells(const ImportedField& field) {
        "; the tasks read an empty cell as 0");
 }
 
-// Plain text stands as it is, so that a script can be cut out and run.
+// Plain text is a script, to be cut out and run. Older ones may hold raw control characters.
 void PrintEntry(const HistoryEntry& entry) {
-  std::cout << "== " << entry.time << "  " << Printable(entry.title) << '\n';
+  std::cout << "== " << Printable(entry.time + "  " + entry.title) << '\n';
   for (const HistoryLine& line : entry.lines) {
     if (line.label.empty()) {
-      std::cout << '\n' << line.text << (line.text.ends_with('\n') ? "" : "\n");
+      std::cout << '\n'
+                << SpellOutControls(line.text, kLineBreakAndTab)
+                << (line.text.ends_with('\n') ? "" : "\n");
     } else {
       std::cout << Printable(line.label + ": " + line.text) << '\n';
     }
@@ -69,7 +71,8 @@ HRESULT Import(const std::string& csv_path, const std::string& database_path) {
 
   std::vector<std::vector<std::string>> fields;
   for (const ImportedField& field : report.fields) fields.push_back(Describe(field.definition));
-  std::cout << "Created " << database_path << " with " << Counted(report.records, "record") << '\n';
+  std::cout << "Created " << Printable(database_path, kLineBreakAndTab) << " with "
+            << Counted(report.records, "record") << '\n';
   PrintColumns(fields);
   for (const ImportedField& field : report.fields) WarnOfEmptyCells(field);
   return S_OK;

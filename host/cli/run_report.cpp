@@ -4,8 +4,8 @@
 
 #include "host/cli/console.h"
 #include "host/services/error_text.h"
-#include "host/viewer/table.h"
 #include "host/viewer/viewer.h"
+#include "platform/text.h"
 
 namespace plover::host {
 namespace {
@@ -21,7 +21,9 @@ HRESULT PrintResultOf(IDispatch& task) {
 HRESULT PrintRun(const FinishedRun& run) {
   for (const Warning& warning : run.warnings) Tell("warning: " + Printable(warning.text));
   if (run.batched) Tell("the task has run in batch mode, where it reports no files and no result");
-  for (const std::string& path : run.files) std::cout << "Created " << path << '\n';
+  for (const std::string& path : run.files) {
+    std::cout << "Created " << Printable(path, kLineBreakAndTab) << '\n';
+  }
   if (!run.files.empty() && run.has_result) std::cout << '\n';
   RETURN_IF_FAILED(FlushOutput());
   if (!run.has_result) return S_OK;

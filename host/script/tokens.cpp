@@ -34,8 +34,9 @@ HRESULT ReadToken(std::string_view rest, Token* token) {
     return CopyOut(token, Token{Token::Kind::kSymbol, rest.substr(0, 1)});
   }
   if (!IsNameByte(first)) {
-    return Fail(E_INVALIDDATA,
-                "the character " + Quote(rest.substr(0, 1)) + " has no meaning here");
+    const std::string shown =
+        IsControl(first) ? "Chr(" + std::to_string(first) + ')' : Quote({&first, 1});
+    return Fail(E_INVALIDDATA, "the character " + shown + " has no meaning here");
   }
   const std::string_view word(rest.begin(), std::ranges::find_if_not(rest, IsNameByte));
   return CopyOut(token, Token{IsDigit(first) ? Token::Kind::kNumber : Token::Kind::kName, word});

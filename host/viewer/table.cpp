@@ -16,17 +16,11 @@ constexpr size_t kWidestColumn = 60;
 
 }  // namespace
 
-std::string Printable(std::string text) {
-  std::ranges::replace_if(
-      text, [](unsigned char byte) { return byte < ' ' || byte == 0x7F; }, ' ');
-  return text;
-}
-
-Table::Table(std::ostream& out, std::string_view caption, std::string label_title,
+Table::Table(std::ostream& out, std::string_view caption, std::string_view label_title,
              const std::vector<Column>& columns)
     : out_(out), widths_(columns.size() + 1) {
-  out_ << '\n' << Printable(std::string(caption)) << '\n';
-  AddText(std::move(label_title));
+  out_ << '\n' << Printable(caption) << '\n';
+  AddText(label_title);
   for (const Column& column : columns) {
     AddText(column.title);
     decimals_.push_back(column.decimals);
@@ -34,7 +28,7 @@ Table::Table(std::ostream& out, std::string_view caption, std::string label_titl
 }
 
 HRESULT Table::AddRow(std::string_view label, std::span<const double> figures) {
-  AddText(std::string(label));
+  AddText(label);
   for (size_t i = 0; i < decimals_.size(); ++i) {
     const std::string text =
         std::isfinite(figures[i]) ? FormatNumber(figures[i], decimals_[i]) : "-";
@@ -63,8 +57,8 @@ HRESULT Table::Flush() {
   return out_ << lines_ ? S_OK : E_WRITEFAULT;
 }
 
-void Table::AddText(std::string text) {
-  const std::string printable = Printable(std::move(text));
+void Table::AddText(std::string_view text) {
+  const std::string printable = Printable(text);
   AddCell(printable, CountCharacters(printable));
 }
 

@@ -12,9 +12,6 @@
 
 namespace plover::host {
 
-// The text with a blank for each control character, which would break a line or steer a terminal.
-std::string Printable(std::string text);
-
 // A captioned table: a label on the left of each row, then figures. It is written in blocks of
 // many rows, so that its size costs neither memory nor system calls.
 class Table {
@@ -24,7 +21,7 @@ class Table {
     int decimals;
   };
 
-  Table(std::ostream& out, std::string_view caption, std::string label_title,
+  Table(std::ostream& out, std::string_view caption, std::string_view label_title,
         const std::vector<Column>& columns);
 
   // One figure for each column; one that is not finite is shown as "-". Fails when the stream does.
@@ -41,7 +38,7 @@ class Table {
     uint32_t width;
   };
 
-  void AddText(std::string text);
+  void AddText(std::string_view text);
   void AddCell(std::string_view text, size_t width);
 
   std::ostream& out_;

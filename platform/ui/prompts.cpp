@@ -12,9 +12,7 @@ namespace {
 
 std::vector<Prompter*> prompters;
 
-std::string AsOneLine(std::string_view text) {
-  return ReplaceAll(ReplaceAll(text, "\r\n", " "), "\n", " ");
-}
+std::string AsOneLine(std::string_view text) { return Printable(ReplaceAll(text, "\r\n", " ")); }
 
 void WriteToStandardError(std::string_view text) {
   std::fprintf(stderr, "%s\n", AsOneLine(text).c_str());

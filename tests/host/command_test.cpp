@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <thread>
 
+#include "hostapi/history.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "tests/support/databases.h"
 #include "tests/support/german_locale.h"
 #include "tests/support/status.h"
 
@@ -157,6 +159,42 @@ TEST_F(CommandTest, TwoDotsBehindALinkLeadToTheParentOfItsTarget) {
   EXPECT_EQ(Plover({"run", "link/../In.VQD", "-"}, std::string(kTrend) + kPerform).exit_code, 0);
   EXPECT_EQ(Plover({"results", "real/In.VQD"}).out, "R\n");
   EXPECT_TRUE(FileExists(folder_.Path("real/Out.VQD")));
+}
+
+TEST_F(CommandTest, OnlyExportPassesOnControlCharacters) {
+  const std::string name = "a\x1b\r\x7f\u009b";
+  const std::string csv = ReplaceAll(kSales, "Ulm", Quote(name));
+  Import(csv);
+  EXPECT_EQ(Plover({"export", "In.VQD"}).out, csv);
+
+  const std::string run =
+      ReplaceAll(std::string(kTrend) +
+                     "task.AddAuditUnit @\ntask.AddAuditUnit @ & 2\ntask.ResultName = @\n"
+                     "task.OutputDBName = @\ntask.PerformTask\n",
+                 "@", Quote(name));
+  const Outcome outcomes[] = {Plover({"run", "In.VQD", "-"}, run),  // with a warning
+                              Plover({"run", "In.VQD", "-"}, run),  // asks about the output
+                              Plover({"run", "In.VQD", "-"}, "a.b 1 " + Quote(name)),
+                              Plover({"run", "In.VQD", "-"}, "\x1b"),
+                              Plover({"import", "in.csv", name}),
+                              Plover({"results", "In.VQD"}),
+                              Plover({"history", "In.VQD"})};
+  ASSERT_EQ(outcomes[0].exit_code, 0);
+  for (const Outcome& outcome : outcomes) {
+    EXPECT_THAT(outcome.out + outcome.err, testing::Not(ContainsRegex("[\x1b\r\x7f]|\u009b")));
+  }
+}
+
+TEST_F(CommandTest, AScriptThatWasRecordedWithARawControlCharacterCanStillBeCutOut) {
+  Import();
+  {
+    const ComPtr<IComDatabase> database = OpenForTasks(folder_.Path("In.VQD"));
+    ComPtr<IHistoryEntry> entry;
+    ASSERT_OK(OpenHistoryEntry(&entry, *database, "Old"));
+    ASSERT_OK(entry->AddText("' Old\n\ttask.AddAuditUnit \"a\x1b\""));
+    ASSERT_OK(As<IPersistStorage>(database)->Save());
+  }
+  EXPECT_EQ(ScriptInHistoryOf("In.VQD"), "\n' Old\n\ttask.AddAuditUnit \"a\" & Chr(27) & \"\"\n\n");
 }
 
 TEST_F(CommandTest, WarningsGoToStandardError) {

@@ -110,6 +110,7 @@ TEST_F(ScriptTest, AFaultInAnyLineRunsNothing) {
       {"task.A Chr(0)", "0 is not the code of a character"},
       {"task.A(1", "expected \")\""},
       {"task.A : task.B", "the character \":\" has no meaning here"},
+      {"task.A \x1b", "the character Chr(27) has no meaning here"},
       {"task.A \"\xE4\"", "the line is not text in UTF-8"},
       {"Dim task", "expected \"=\" or \".\" but found task"},
       {"Set", "expected a name"},

@@ -195,7 +195,7 @@ TEST_F(HistoryTest, WarningsGoOutOnceAndOnlyWithAnOutput) {
 }
 
 TEST_F(HistoryTest, EveryRecordedScriptRepeatsItsPassWhateverTheNames) {
-  const std::string unit = "A\"\r\ntask.AddAuditUnit \"B";
+  const std::string unit = "A\"\r\ntask.AddAuditUnit \"B\t\x1b\u009b";
   const std::string title = "Stand 1.5\n'&";
   for (const auto& kind : host::kTaskKinds) {
     SCOPED_TRACE(kind.name);
@@ -206,6 +206,10 @@ TEST_F(HistoryTest, EveryRecordedScriptRepeatsItsPassWhateverTheNames) {
                                 {"OutputDBName", title + ".VQD"}})
                   ->Run());
     const size_t passes = site_.report().scripts.size();
+    EXPECT_THAT(
+        site_.report().scripts.front(),
+        HasSubstr(R"("A""" & Chr(13) & "" & Chr(10) & "task.AddAuditUnit ""B" & Chr(9) & "")"
+                  R"( & Chr(27) & "" & Chr(155) & "")"));
     input_ = nullptr;
 
     const char* suffixes[] = {"", " PROGNOSE", " MAPE"};
