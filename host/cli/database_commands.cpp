@@ -31,6 +31,15 @@ void WarnOfEmptyCells(const ImportedField& field) {
        "; the tasks read an empty cell as 0");
 }
 
+void WarnOfDoubtfulDecimalMark(const ImportReport& report) {
+  if (!report.doubtful_decimal_mark) return;
+  const std::string mark(1, *report.doubtful_decimal_mark);
+  Tell("warning: in " + report.fields.front().definition.name + ", " + Quote(mark) +
+       " was read as the decimal mark, so 1" + mark +
+       "500 is one and a half; if it separates thousands, "
+       "remove it from the file and import again");
+}
+
 // Plain text is a script, to be cut out and run. Older ones may hold raw control characters.
 void PrintEntry(const HistoryEntry& entry) {
   std::cout << "== " << Printable(entry.time + "  " + entry.title) << '\n';
@@ -75,6 +84,7 @@ HRESULT Import(const std::string& csv_path, const std::string& database_path) {
             << Counted(report.records, "record") << '\n';
   PrintColumns(fields);
   for (const ImportedField& field : report.fields) WarnOfEmptyCells(field);
+  WarnOfDoubtfulDecimalMark(report);
   return S_OK;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ struct ImportedField {
 struct ImportReport {
   uint32_t records = 0;
   std::vector<ImportedField> fields;
+  // What was read as the decimal mark but may separate thousands, in a file of one column, which
+  // has no separator to tell its dialect.
+  std::optional<char> doubtful_decimal_mark{};
 };
 
 // Asked now and then; true ends the work with TASK_E_CANCELLED.

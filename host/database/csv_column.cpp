@@ -139,6 +139,7 @@ HRESULT CsvColumn::Convert(std::string_view cell, Record& record, FieldIndex fie
 OrdoDataType CsvColumn::Classify(std::string_view value) {
   if (const std::optional<Number> number = ReadNumber(value, decimal_mark_)) {
     decimals_ = std::max(decimals_, number->decimals);
+    if (number->decimals != 0 && number->decimals != kDigitsInGroup) has_other_fractions_ = true;
     return OrdoDataType::kNumeric;
   }
   if (ReadDate(value)) return OrdoDataType::kDate;

@@ -22,11 +22,17 @@ class CsvColumn {
     return type_ == OrdoDataType::kUnknown ? OrdoDataType::kCharacter : type_;
   }
   uint32_t empty_cells() const { return empty_cells_; }
+  // Whether it is numeric and has fractions, all of exactly three digits.
+  bool MayHaveThousandsSeparators() const {
+    return type_ == OrdoDataType::kNumeric && decimals_ == kDigitsInGroup && !has_other_fractions_;
+  }
   HRESULT AddFieldTo(clSchema& schema) const;
   // Fails for a cell that is not of the column's type.
   HRESULT Convert(std::string_view cell, Record& record, FieldIndex field) const;
 
  private:
+  static constexpr uint32_t kDigitsInGroup = 3;
+
   OrdoDataType Classify(std::string_view value);
 
   std::string header_;
@@ -34,6 +40,7 @@ class CsvColumn {
   OrdoDataType type_ = OrdoDataType::kUnknown;  // until a cell has a value
   uint32_t length_ = 1;
   uint32_t decimals_ = 0;
+  bool has_other_fractions_ = false;  // than of `kDigitsInGroup` digits
   uint32_t empty_cells_ = 0;
 };
 

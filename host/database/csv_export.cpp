@@ -45,10 +45,12 @@ void AppendCell(const Record& record, FieldIndex field, std::string& csv) {
 
 template <class Append>
 void AppendRow(const clSchema& schema, std::string& csv, Append append) {
+  const size_t start = csv.size();
   for (FieldIndex field = 0; field < schema.NumberOfFields(); ++field) {
     if (field > 0) csv += ',';
     append(field);
   }
+  if (csv.size() == start) csv += Quote("");  // an empty line at the end would be no record
   csv += '\n';
 }
 

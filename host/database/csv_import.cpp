@@ -42,6 +42,9 @@ class Importer {
     for (FieldIndex field = 0; field < columns_.size(); ++field) {
       report->fields.push_back({records.schema().Fields()[field], columns_[field].empty_cells()});
     }
+    if (columns_.size() == 1 && columns_[0].MayHaveThousandsSeparators()) {
+      report->doubtful_decimal_mark = dialect_.decimal_mark;
+    }
     return S_OK;
   }
 
@@ -95,29 +98,33 @@ class Importer {
     RETURN_IF_FAILED(reader_.Restart(dialect_.separator));
     const HRESULT status = reader_.ReadRow();
     RETURN_IF_FAILED(status);
-    return status == S_OK && !IsEmptyLine() ? S_OK : reader_.FailAt(1, "the header is missing");
+    return status == S_OK && !reader_.IsEmptyLine() ? S_OK
+                                                    : reader_.FailAt(1, "the header is missing");
   }
 
-  // In a file of one column an empty line is a cell without value. In others it is a ragged row,
-  // unless only empty lines follow.
+  // Empty lines at the end are no rows. Elsewhere each is a cell without value in a file of one
+  // column, and a fault in any other.
   template <class TakeRow>
   HRESULT ForEachRow(TakeRow take_row) {
-    std::optional<uint64_t> empty_line;
+    constexpr std::string_view kEmptyRow[] = {""};
+    uint64_t empty_lines = 0;  // since the last row
     for (uint64_t row = 0;; ++row) {
       RETURN_IF_FAILED(CheckCancel(cancelled_, row));
       const HRESULT status = reader_.ReadRow();
       if (status != S_OK) return Failed(status) ? status : S_OK;
-      if (columns_.size() > 1 && IsEmptyLine()) {
-        empty_line = empty_line.value_or(reader_.line());
+      if (reader_.IsEmptyLine()) {
+        ++empty_lines;
         continue;
       }
-      if (empty_line) return reader_.FailAt(*empty_line, "the line is empty");
+      for (; empty_lines > 0; --empty_lines) {
+        if (columns_.size() > 1)
+          return reader_.FailAt(reader_.line() - empty_lines, "the line is empty");
+        RETURN_IF_FAILED(take_row(kEmptyRow));
+      }
       if (reader_.cells().size() != columns_.size()) return FailAsRagged();
       RETURN_IF_FAILED(take_row(reader_.cells()));
     }
   }
-
-  bool IsEmptyLine() const { return reader_.cells().size() == 1 && reader_.cells()[0].empty(); }
 
   HRESULT FailAsRagged() const {
     const size_t count = reader_.cells().size();

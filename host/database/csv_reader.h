@@ -24,6 +24,10 @@ class CsvReader {
   const std::string& path() const { return path_; }
   // Valid until the next row is read.
   std::span<const std::string_view> cells() const { return cells_; }
+  // Whether the row's line holds nothing, not even a pair of quotes.
+  bool IsEmptyLine() const {
+    return cells_.size() == 1 && cells_[0].empty() && quoted_cells_.empty();
+  }
   // Where the row starts, from 1.
   uint64_t line() const { return line_; }
   // The bytes that come next, as far as they are in the buffer.

@@ -81,6 +81,20 @@ TEST_F(CommandTest, ImportReportsTheFieldsAndExportGivesThemBack) {
   EXPECT_THAT(Plover({"export", "In.VQD"}), FieldsAre(0, kSales, ""));
 }
 
+TEST_F(CommandTest, ImportWarnsOfALoneColumnWhoseDecimalMarkMaySeparateThousands) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"A\n980\n1.010\n1.025\n", "plover: warning: in A, \"\\.\" was read as the decimal .*"},
+      {"A\n1,234\n980\n", "plover: warning: in A, \",\" was read as the decimal .*"},
+      {"A\n980\n", ""},
+      {"A\n1.010\n1.5\n1.025\n", ""},
+      {"A\n1.010\nnone\n", ""},
+      {"A,B\n1.010,1\n", ""}};
+  for (const auto& [csv, warning] : cases) {
+    std::filesystem::remove(folder_.Path("In.VQD"));
+    EXPECT_THAT(Import(csv), FieldsAre(0, testing::_, testing::MatchesRegex(warning))) << csv;
+  }
+}
+
 TEST_F(CommandTest, AFailureIsOneMessageThatNamesItsCause) {
   Import();
   folder_.Write("bad.script", "\ntask.X \"open");

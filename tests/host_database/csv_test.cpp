@@ -38,7 +38,7 @@ TEST_F(CsvTest, EveryValueSurvivesInAnyLocale) {
            "\"two\r\nlines\",0,,\n"
            " Größe; ,,9999-12-31,08:15:00\n"
            ",,,\n",
-           "ONLY\n\n1.5\n\n\n",
+           "ONLY\n\"\"\n1.5\n\"\"\n\"\"\n",
            "ONLY\n\"1,5\"\na;b\n",
            "HEADER,ALONE\n",
        }) {
@@ -68,7 +68,7 @@ TEST_F(CsvTest, ReadsTheDialects) {
       {"net, EUR;B\n1,5;2\n", "net__EUR,B\n1.5,2\n"},
       {"a;b,c\n1.5,2\n", "a_b,c\n1.5,2\n"},
       {"\"a;b\",c\n1.5,2\n", "a_b,c\n1.5,2\n"},
-      {"A\n3\n\n1,5\n", "A\n3\n\n1.5\n"},
+      {"A\n3\n\n\n1,5\n\r\n\n", "A\n3\n\"\"\n\"\"\n1.5\n"},
       {"A,B\n 1 , x \n\n\n", "A,B\n1, x \n"},
       {"2023,,Größe €,a,A\n", "_2023,_,Größe__,a,A1\n"},
   };
