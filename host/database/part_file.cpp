@@ -1,5 +1,6 @@
 #include "host/database/part_file.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "host/database/checksum.h"
@@ -12,6 +13,10 @@ namespace {
 constexpr std::string_view kMark = "PLVR";
 constexpr size_t kMarkOffset = 68;
 constexpr const char* kSetMark = "PRAGMA application_id = 0x504C5652";
+
+// SQLite keeps this text in the file, where it is compared: changing it would lock out every file.
+constexpr const char* kCreateTable =
+    "CREATE TABLE parts (id INTEGER PRIMARY KEY, checksum INTEGER, content BLOB)";
 
 int64_t PartId(Owner owner, uint32_t number) {
   return static_cast<int64_t>(uint64_t{owner} << 32 | number);
@@ -29,15 +34,16 @@ HRESULT PartFile::Open() {
   finished_ = true;
   RETURN_IF_FAILED(connection_.Open(path()));
   connection_.SettleJournal();
+  RETURN_IF_FAILED(CheckTable());
   return UseJournal();
 }
 
 HRESULT PartFile::Start() {
   RETURN_IF_FAILED(connection_.Open(path()));
-  return connection_.Execute(
+  RETURN_IF_FAILED(connection_.Execute(
       "PRAGMA page_size = 16384; PRAGMA journal_mode = MEMORY; PRAGMA synchronous = FULL;"
-      "PRAGMA cache_size = 32; BEGIN;"
-      "CREATE TABLE parts (id INTEGER PRIMARY KEY, checksum INTEGER, content BLOB)");
+      "PRAGMA cache_size = 32; BEGIN"));
+  return connection_.Execute(kCreateTable);
 }
 
 HRESULT PartFile::Find(Owner owner, uint32_t number) {
@@ -90,6 +96,20 @@ HRESULT PartFile::CheckMark() const {
   RETURN_IF_FAILED(file_.ReadStart(kMarkOffset + kMark.size(), &header));
   const bool marked = header.size() == kMarkOffset + kMark.size() && header.ends_with(kMark);
   return marked ? S_OK : FailAsNoDatabase(path());
+}
+
+// Another key, a generated column or an index would change what the statements do.
+HRESULT PartFile::CheckTable() {
+  Statement schema(connection_, "SELECT count(*), sql FROM sqlite_master");
+  bool ours = false;
+  RETURN_IF_FAILED(schema.Run({}, [&] {
+    ours = schema.Integer(0) == 1 &&
+           std::ranges::equal(schema.Blob(1),
+                              std::as_bytes(std::span(std::string_view(kCreateTable))));
+  }));
+  if (ours) return S_OK;
+  return Fail(E_INVALIDDATA, "the database " + path() +
+                                 " was altered: its table is not the one that Plover writes");
 }
 
 // EXTRA also syncs the removal of the journal, which is the moment of the commit. The cache is

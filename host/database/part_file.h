@@ -31,7 +31,7 @@ class PartFile {
   PartFile(const PartFile&) = delete;
   PartFile& operator=(const PartFile&) = delete;
 
-  // Refuses a file without the mark.
+  // Refuses a file without the mark, or with anything but the one table that `Start` makes.
   HRESULT Open();
   // Starts an unfinished database in an empty file.
   HRESULT Start();
@@ -52,6 +52,7 @@ class PartFile {
 
  private:
   HRESULT CheckMark() const;
+  HRESULT CheckTable();
   HRESULT UseJournal();
   HRESULT Finish();
   HRESULT CheckIntact() const;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "host/database/csv.h"
+#include "host/database/sqlite.h"
 #include "hostapi/result_storage.h"
 #include "platform/files.h"
 #include "tests/host_database/fixture.h"
@@ -106,6 +107,20 @@ TEST_F(FaultsTest, RefusesWhatIsNoDatabase) {
     EXPECT_THAT(TakeErrorText(), HasSubstr(folder_.Path(name)));
   }
   EXPECT_EQ(folder_.Read("text"), NumberedCsv(100));
+}
+
+TEST_F(FaultsTest, RefusesAFileWhoseTableWasAltered) {
+  for (const char* change :
+       {"CREATE TABLE p AS SELECT * FROM parts; DROP TABLE parts; ALTER TABLE p RENAME TO parts",
+        "ALTER TABLE parts RENAME content TO kept; ALTER TABLE parts ADD content AS (kept)",
+        "CREATE UNIQUE INDEX replacing ON parts (checksum)"}) {
+    host::Connection connection;
+    ASSERT_OK(connection.Open(folder_.Write("a.VQD", bytes_)));
+    ASSERT_OK(connection.Execute(change));
+    ComPtr<IComDatabase> database;
+    EXPECT_STATUS(host::OpenDatabase(path_, OpenFor::kReading, &database), E_INVALIDDATA) << change;
+    EXPECT_THAT(TakeErrorText(), HasSubstr(path_));
+  }
 }
 
 TEST_F(FaultsTest, AFileCutShortIsRefusedOrSound) {
