@@ -5,6 +5,11 @@
 #include "platform/files.h"
 
 namespace plover::host {
+namespace {
+
+std::vector<CreationLog*> creation_logs;
+
+}  // namespace
 
 HRESULT OpenDatabase(std::string_view path, OpenFor purpose, ComPtr<IComDatabase>* database) {
   DatabaseHandle opened;
@@ -19,8 +24,13 @@ HRESULT CreateDatabase(std::string_view path, ComPtr<IStorage>* storage,
   RETURN_IF_FAILED(Database::Create(path, &created));
   *storage = OpenRootStorage(created);
   *database = MakeObject<ComDatabase>(created);
+  for (CreationLog* log : creation_logs) log->paths.push_back(created->path());
   return S_OK;
 }
+
+CreationLog::CreationLog() { creation_logs.push_back(this); }
+
+CreationLog::~CreationLog() { std::erase(creation_logs, this); }
 
 HRESULT DeleteDatabase(std::string_view path) { return LockedFile::Delete(AbsolutePath(path)); }
 

@@ -23,6 +23,17 @@ HRESULT OpenDatabase(std::string_view path, OpenFor purpose, ComPtr<IComDatabase
 HRESULT CreateDatabase(std::string_view path, ComPtr<IStorage>* storage,
                        ComPtr<IComDatabase>* database);
 
+// Notes the path of each database that `CreateDatabase` makes while it lives.
+class CreationLog {
+ public:
+  CreationLog();
+  CreationLog(const CreationLog&) = delete;
+  CreationLog& operator=(const CreationLog&) = delete;
+  ~CreationLog();
+
+  std::vector<std::string> paths;
+};
+
 // Removes the file and what belongs to it, unless some process has the database open.
 HRESULT DeleteDatabase(std::string_view path);
 

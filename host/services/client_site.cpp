@@ -1,6 +1,5 @@
 #include "host/services/client_site.h"
 
-#include <sstream>
 #include <utility>
 
 #include "hostapi/client_site.h"
@@ -20,8 +19,7 @@ class ClientSite::Site
   }
 
   HRESULT FilesCreated(const BSTR& names) override {
-    std::istringstream list(names.ToUtf8());
-    for (std::string name; std::getline(list, name, '|');) report_.files.push_back(name);
+    if (!names.IsEmpty()) report_.files.push_back(names.ToUtf8());
     report_.finished = true;
     return S_OK;
   }

@@ -17,7 +17,7 @@ struct SiteReport {
 
   std::vector<std::string> scripts;  // one for each pass
   bool finished = false;             // a run has reported its files, be it none
-  std::vector<std::string> files;    // named as the user named them
+  std::vector<std::string> files;    // each list of names as it was given
   std::vector<Result> results;
   std::vector<ComPtr<IDispatch>> batch;
 };

@@ -52,8 +52,6 @@ Host::~Host() {
 
 ComPtr<IProjectFiles> Host::ProjectFiles() const { return MakeProjectFiles(state_); }
 
-std::string Host::OutputPath(std::string_view name) const { return OutputPathOf(*state_, name); }
-
 HRESULT Host::OpenDatabase(std::string_view path, ComPtr<IComDatabase>* database) const {
   ComPtr<IComDatabase> opened;
   ComPtr<IDatabaseServices> services;

@@ -34,8 +34,6 @@ class Host {
   const std::vector<std::string>& project_databases() const { return state_->project_databases; }
 
   ComPtr<IProjectFiles> ProjectFiles() const;
-  // The file that a task creates for an output name: only the name's title counts.
-  std::string OutputPath(std::string_view name) const;
   // Opens a database for tasks and gives it the host's task queue. A relative path is taken from
   // the project folder.
   HRESULT OpenDatabase(std::string_view path, ComPtr<IComDatabase>* database) const;

@@ -9,6 +9,11 @@
 namespace plover::host {
 namespace {
 
+// The database in the project folder that has the title of `name`.
+std::string OutputPathOf(const HostState& state, std::string_view name) {
+  return state.ProjectFolder() + SplitPath(name).title + std::string(kDatabaseExtension);
+}
+
 class ProjectFiles : public Implements<IProjectFiles> {
  public:
   explicit ProjectFiles(SharedState state) : state_(std::move(state)) {}
@@ -67,10 +72,6 @@ ComPtr<IProjectFiles> MakeProjectFiles(SharedState state) {
 std::string ProjectPathOf(const HostState& state, std::string_view path) {
   const std::string native = NativePath(path);
   return AbsolutePath(native.starts_with('/') ? native : state.ProjectFolder() + native);
-}
-
-std::string OutputPathOf(const HostState& state, std::string_view name) {
-  return state.ProjectFolder() + SplitPath(name).title + std::string(kDatabaseExtension);
 }
 
 }  // namespace plover::host

@@ -1,5 +1,6 @@
 #include "host/services/task_session.h"
 
+#include "host/database/databases.h"
 #include "host/services/error_text.h"
 #include "hostapi/net_task.h"
 #include "platform/com/error_info.h"
@@ -16,6 +17,8 @@ HRESULT TaskSession::CreateTask(const TaskKind& kind, IComDatabase& database,
 
 HRESULT TaskSession::Call(IDispatch& object, const std::function<HRESULT()>& call) {
   SetErrorInfo(std::nullopt);
+  // The names that a task reports do not tell where its files are, and a "|" may be part of one.
+  CreationLog created;
   const HRESULT status = call();
 
   // What a failed run has reported is dropped: it is about files that are gone again.
@@ -24,23 +27,21 @@ HRESULT TaskSession::Call(IDispatch& object, const std::function<HRESULT()>& cal
   if (Failed(status)) return Fail(status, TakeFailureText(status, &object));
 
   SetErrorInfo(std::nullopt);
-  const bool has_run = report.finished || !report.batch.empty();
-  if (has_run) RETURN_IF_FAILED(FinishRun(object, std::move(report), std::move(warnings)));
+  if (!report.finished && report.batch.empty()) return status;
+  RETURN_IF_FAILED(FinishRun({.task = object,
+                              .warnings = std::move(warnings),
+                              .scripts = std::move(report.scripts),
+                              .files = report.finished ? created.paths : std::vector<std::string>(),
+                              .has_result = !report.results.empty(),
+                              .batched = !report.batch.empty()}));
   return status;
 }
 
-HRESULT TaskSession::FinishRun(IDispatch& task, SiteReport report, std::vector<Warning> warnings) {
-  std::vector<std::string> files;
-  for (const std::string& name : report.files) files.push_back(host_.OutputPath(name));
-  if (const auto net_task = As<INetTask>(&task); net_task && !files.empty()) {
+HRESULT TaskSession::FinishRun(const FinishedRun& run) {
+  if (const auto net_task = As<INetTask>(&run.task); net_task && !run.files.empty()) {
     RETURN_IF_FAILED(net_task->HandOverOutputDatabases());
   }
-  return on_run_({.task = task,
-                  .warnings = std::move(warnings),
-                  .scripts = std::move(report.scripts),
-                  .files = std::move(files),
-                  .has_result = !report.results.empty(),
-                  .batched = !report.batch.empty()});
+  return on_run_(run);
 }
 
 }  // namespace plover::host

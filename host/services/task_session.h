@@ -38,7 +38,7 @@ class TaskSession {
   HRESULT Call(IDispatch& object, const std::function<HRESULT()>& call);
 
  private:
-  HRESULT FinishRun(IDispatch& task, SiteReport report, std::vector<Warning> warnings);
+  HRESULT FinishRun(const FinishedRun& run);
 
   Host& host_;
   RunHandler on_run_;

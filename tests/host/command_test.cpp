@@ -211,6 +211,24 @@ TEST_F(CommandTest, AScriptThatWasRecordedWithARawControlCharacterCanStillBeCutO
   EXPECT_EQ(ScriptInHistoryOf("In.VQD"), "\n' Old\n\ttask.AddAuditUnit \"a\" & Chr(27) & \"\"\n\n");
 }
 
+TEST_F(CommandTest, CreatedNamesTheFilesWhereTheyAre) {
+  Import();
+  std::filesystem::create_directory(folder_.Path("a|b"));
+  std::filesystem::copy(folder_.Path("In.VQD"), folder_.Path("a|b/In.VQD"));
+  const Outcome run = Plover({"run", "a|b/In.VQD", "-"}, kTrend + std::string(R"(
+      task.CreateForecastDB = FALSE
+      task.OutputDBName = task.UniqueFileName("Out")
+      task.ResultName = "R"
+      task.PerformTask
+      Set result = task.GetResultDataObject
+      result.AttachDatabase task.Database
+      result.SetClientSite task.GetClientSite
+      result.ExtractRecord "UMSATZ = 10", "./Part", FALSE)"));
+  EXPECT_THAT(run.out, StartsWith("Created " + folder_.Path("a|b/Out.VQD") + "\nCreated " +
+                                  folder_.Path("a|b/Out MAPE.VQD") + "\n\n"));
+  EXPECT_THAT(run.out, EndsWith("\nCreated " + folder_.Path("Part.VQD") + '\n'));
+}
+
 TEST_F(CommandTest, WarningsGoToStandardError) {
   Import(std::string(kSales) + "Hof,1,1\n");
   EXPECT_THAT(

@@ -40,7 +40,7 @@ class ScriptTest : public test::HostFixture {
     if (call.member == "GetErrorString") return S_OK;
     if (call.member == "SetClientSite") return ChangeType(call.arguments[0], &site_);
     if (call.member == "Database") return NoteInput(call.arguments[0]);
-    if (call.member == "Report") return site_->FilesCreated(std::get<BSTR>(call.arguments[0]));
+    if (call.member == "Report") return CreateAndReport(std::get<BSTR>(call.arguments[0]));
     if (call.member == "LeaveText") return Fail(S_OK, "veraltet");
     if (call.member == "FailSilently") return E_DISKFULL;
     if (call.member == "Refuse") return TASK_E_CANCELLED;
@@ -57,6 +57,14 @@ class ScriptTest : public test::HostFixture {
     }
     calls_.push_back(line);
     return S_OK;
+  }
+
+  HRESULT CreateAndReport(const BSTR& name) {
+    ComPtr<IStorage> storage;
+    ComPtr<IComDatabase> output;
+    RETURN_IF_FAILED(
+        database_->CreateOutputDatabase(folder_.Path("Out MAPE.VQD"), &storage, &output));
+    return site_->FilesCreated(name);
   }
 
   HRESULT NoteInput(const VARIANT& object) {
@@ -162,7 +170,6 @@ TEST_F(ScriptTest, ClientNamesAndOpensDatabasesOfTheProject) {
 }
 
 TEST_F(ScriptTest, ReportedFilesLieInTheProjectAndAMissingDatabaseIsNamed) {
-  MakeDatabase("Out MAPE.VQD");
   ASSERT_OK(Run("Set task = db.TrendAnalysis\ntask.Report \"d\\Out MAPE.txt\""));
   EXPECT_THAT(files_, ElementsAre(folder_.Path("Out MAPE.VQD")));
 

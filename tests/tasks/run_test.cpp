@@ -57,9 +57,8 @@ TEST_F(RunTest, TheSiteHearsTheNamesAsGivenAndTheFilesLieInTheProject) {
     ASSERT_OK(TaskForAll(kTrendTask, {{"OutputDBName", "v1.2\\Out" + extension}})->Run());
     EXPECT_THAT(folder_.Files(),
                 ElementsAre("In.VQD", "Out MAPE.VQD", "Out PROGNOSE.VQD", "Out.VQD"));
-    EXPECT_THAT(site_.report().files,
-                ElementsAre("v1.2\\Out" + extension, "v1.2\\Out PROGNOSE" + extension,
-                            "v1.2\\Out MAPE" + extension));
+    EXPECT_THAT(site_.report().files, ElementsAre("v1.2\\Out" + extension + "|v1.2\\Out PROGNOSE" +
+                                                  extension + "|v1.2\\Out MAPE" + extension));
     EXPECT_EQ(site_.report().results.at(0).name, "R");
   }
 }
