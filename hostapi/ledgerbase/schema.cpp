@@ -76,8 +76,8 @@ HRESULT clSchema::AppendFieldDef(clFieldDefinition definition) {
   }
   const std::string base = MakeFldNameValid(definition.name);
   definition.name = base;
-  for (uint32_t number = 1; FieldDefPtrAt(definition.name); ++number) {
-    definition.name = base + std::to_string(number);
+  while (FieldDefPtrAt(definition.name)) {
+    definition.name = base + std::to_string(++last_numbers_[ToUpper(base)]);
   }
   fields_.push_back(std::move(definition));
   return S_OK;
@@ -109,6 +109,7 @@ HRESULT clSchema::ReplaceFieldDefAt(FieldIndex index, clFieldDefinition definiti
     return Fail(E_INVALIDARG, "a field cannot be named " + Quote(definition.name));
   }
   fields_[index] = std::move(definition);
+  last_numbers_.clear();  // a numbered name may have become free
   return S_OK;
 }
 

@@ -7,6 +7,7 @@
 
 #include "hostapi/ledgerbase/field_definition.h"
 #include "platform/com/hresult.h"
+#include "platform/text.h"
 
 namespace plover {
 
@@ -48,10 +49,12 @@ class clSchema {
   HRESULT ReplaceFieldDefAt(FieldIndex index, clFieldDefinition definition);
   void ProtectFields(bool is_protected);
 
-  friend bool operator==(const clSchema&, const clSchema&) = default;
+  friend bool operator==(const clSchema& a, const clSchema& b) { return a.fields_ == b.fields_; }
 
  private:
   std::vector<clFieldDefinition> fields_;
+  // For a name in upper case, the number up to which all are known to be taken.
+  TextMap<uint32_t> last_numbers_;
 };
 
 }  // namespace plover

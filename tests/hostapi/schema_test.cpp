@@ -1,5 +1,7 @@
 #include "hostapi/ledgerbase/schema.h"
 
+#include <ctime>
+
 #include "hostapi/ledgerbase/field_list.h"
 #include "tests/support/bytes.h"
 #include "tests/support/status.h"
@@ -29,6 +31,18 @@ TEST(SchemaTest, MakesNamesValidAndUnique) {
   EXPECT_THAT(TakeErrorText(), HasSubstr("Breite"));
 }
 
+TEST(SchemaTest, EqualNamesCostLittleMoreThanDistinctOnes) {
+  const auto processor_time = [](bool equal) {
+    clSchema schema;
+    const std::clock_t start = std::clock();
+    for (int i = 0; i < 1000; ++i) {
+      EXPECT_OK(schema.AddDateFieldToNewSchema(equal ? "A" : 'A' + std::to_string(i), ""));
+    }
+    return std::clock() - start;
+  };
+  EXPECT_LT(processor_time(true), 30 * processor_time(false));
+}
+
 TEST(SchemaTest, AReplacedFieldNeedsAValidNameOfItsOwn) {
   clSchema schema = SchemaOf({"A", "B"});
   EXPECT_STATUS(schema.ReplaceFieldDefAt(1, {.name = "a"}), E_INVALIDARG);
@@ -37,6 +51,11 @@ TEST(SchemaTest, AReplacedFieldNeedsAValidNameOfItsOwn) {
   ASSERT_OK(schema.ReplaceFieldDefAt(1, {.name = "b", .tag = "Amount"}));
   EXPECT_EQ(schema.TagNameToFieldName("AMOUNT"), "b");
   EXPECT_EQ(schema.TagNameToFieldName(""), "");
+
+  schema = SchemaOf({"A", "A", "A"});
+  ASSERT_OK(schema.ReplaceFieldDefAt(1, {.name = "B"}));
+  ASSERT_OK(schema.AddDateFieldToNewSchema("A", ""));
+  EXPECT_EQ(schema.Fields().back().name, "A1") << "a number that has become free is used again";
 }
 
 TEST(FieldListTest, ValidatingRenumbersByName) {
