@@ -34,11 +34,12 @@ install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# build_in FOLDER [CMAKE_OPTION...]
+# build_in FOLDER [CMAKE_OPTION...]: warnings are errors only with PLOVER_WERROR=ON.
 build_in() {
   local folder=$root/$1
   shift
-  cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING "$@" >&2
+  cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR="${PLOVER_WERROR:-OFF}" "$@" >&2
   cmake --build "$folder" >&2
 }
 
