@@ -1,13 +1,13 @@
 #pragma once
 
 #include "analysis/audit_unit_choice.h"
+#include "analysis/ctrl_interfaces.h"
 #include "analysis/outputs.h"
-#include "analysis/task_interfaces.h"
 #include "framework/task_ctrl.h"
 
 namespace plover {
 
-// The task object of an analysis, with the settings of IAnalysisTask, which `Dual` extends.
+// The task object of an analysis, with the settings of IAnalysisCtrl, which `Dual` extends.
 template <class Dual, template <class> class Protocol>
 class clAnalysisCtrl : public clTaskCtrl<Dual, Protocol>, public clAuditUnitChoice {
  public:

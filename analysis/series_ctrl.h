@@ -12,7 +12,7 @@
 
 namespace plover {
 
-// The task object of an analysis over series, with the settings of ISeriesTask.
+// The task object of an analysis over series, with the settings of ISeriesCtrl.
 template <class Dual>
 class clSeriesCtrl : public clAnalysisCtrl<Dual, IFieldsSelectorImpl> {
   using Analysis = clAnalysisCtrl<Dual, IFieldsSelectorImpl>;

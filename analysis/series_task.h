@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "analysis/analysis_task.h"
+#include "analysis/ctrl_interfaces.h"
 #include "analysis/series.h"
 #include "analysis/series_result.h"
-#include "analysis/task_interfaces.h"
 
 namespace plover {
 
@@ -125,7 +125,7 @@ class clSeriesTask : public clAnalysisTask {
   HRESULT BuildOutputScript(std::string* script);
   std::string SettingsScript() const;
 
-  ISeriesTask& settings_;
+  ISeriesCtrl& settings_;
   const SeriesTexts& texts_;
   QuarterNames quarter_names_;
   FieldIndex field_index_ = kNoField;

@@ -1,7 +1,7 @@
 // The dual interfaces of the correlation.
 #pragma once
 
-#include "analysis/task_interfaces.h"
+#include "analysis/ctrl_interfaces.h"
 #include "hostapi/results.h"
 
 namespace plover {
@@ -10,7 +10,7 @@ namespace plover {
 inline constexpr double kNoCoefficient = -2;
 
 // Here an `OutputDBName` that is not empty switches `CreateDB` on.
-struct IPloverCorrelationCtrl : IAnalysisTask {
+struct IPloverCorrelationCtrl : IAnalysisCtrl {
   static constexpr IID kIid = Guid("{6153B26F-B806-4B0D-AF8D-445295583A49}");
   static const TypeInfo& Type();
 

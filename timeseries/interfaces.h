@@ -1,12 +1,12 @@
 // The dual interfaces of the time series analysis.
 #pragma once
 
+#include "analysis/ctrl_interfaces.h"
 #include "analysis/series_result.h"
-#include "analysis/task_interfaces.h"
 
 namespace plover {
 
-struct IPloverTimeSeriesCtrl : ISeriesTask {
+struct IPloverTimeSeriesCtrl : ISeriesCtrl {
   static constexpr IID kIid = Guid("{F8B6F9E9-85B8-4601-B377-99F3390E6017}");
   static const TypeInfo& Type();
 

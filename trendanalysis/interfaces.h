@@ -1,12 +1,12 @@
 // The dual interfaces of the trend analysis.
 #pragma once
 
+#include "analysis/ctrl_interfaces.h"
 #include "analysis/series_result.h"
-#include "analysis/task_interfaces.h"
 
 namespace plover {
 
-struct IPloverTrendAnalysisCtrl : ISeriesTask {
+struct IPloverTrendAnalysisCtrl : ISeriesCtrl {
   static constexpr IID kIid = Guid("{144E7539-1503-4C1E-98D2-12FA372FA299}");
   static const TypeInfo& Type();
 

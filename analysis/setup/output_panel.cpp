@@ -45,7 +45,7 @@ void clOutputPanel::EnableControls(bool enable) {
 
 HRESULT clOutputPanel::FindProjectFolder() { return HostProjectFolder(&project_folder_); }
 
-HRESULT clOutputPanel::Load(IAnalysisTask& task, std::string* file_title) {
+HRESULT clOutputPanel::Load(IAnalysisCtrl& task, std::string* file_title) {
   OutputChoice stored;
   RETURN_IF_FAILED(task.get_CreateResult(&stored.create_result));
   RETURN_IF_FAILED(task.get_ResultName(&stored.result_name));
@@ -60,7 +60,7 @@ HRESULT clOutputPanel::Load(IAnalysisTask& task, std::string* file_title) {
   return CopyOut(file_title, clFileSystem::GetFileTitle(stored.db_name.ToUtf8()));
 }
 
-HRESULT clOutputPanel::Store(IAnalysisTask& task) const {
+HRESULT clOutputPanel::Store(IAnalysisCtrl& task) const {
   const OutputChoice choice = Choice();
   RETURN_IF_FAILED(task.put_CreateResult(choice.create_result));
   if (choice.create_result) RETURN_IF_FAILED(task.put_ResultName(choice.result_name));

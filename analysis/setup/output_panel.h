@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "analysis/ctrl_interfaces.h"
 #include "analysis/outputs.h"
 #include "analysis/setup/panel.h"
-#include "analysis/task_interfaces.h"
 #include "hostapi/database.h"
 
 namespace plover {
@@ -35,10 +35,10 @@ class clOutputPanel : private clPanel {
 
   // Shows the task's choice with a result name that is still free. The file name is left to the
   // dialog, which gets the title of the task's.
-  HRESULT Load(IAnalysisTask& task, std::string* file_title);
+  HRESULT Load(IAnalysisCtrl& task, std::string* file_title);
   void SetFileName(std::string_view title) { Edit(controls_.file_name).SetText(title); }
   // Likewise all but the file name.
-  HRESULT Store(IAnalysisTask& task) const;
+  HRESULT Store(IAnalysisCtrl& task) const;
 
   // Its `db_name` is the path of the main output, or empty when no file is chosen.
   OutputChoice Choice() const;

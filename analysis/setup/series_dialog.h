@@ -73,7 +73,7 @@ class clSeriesDialog : public clSetupDialog {
   HRESULT StoreForecasts();
   HRESULT StoreOutputs();
 
-  ISeriesTask& settings_;
+  ISeriesCtrl& settings_;
   clAuditUnitChoice& unit_choice_;
   const std::string stored_field_;
   clFieldList& output_fields_;

@@ -52,7 +52,7 @@ void clTimeScalePanel::EnableControls(bool enable) {
   dialog_.EnableItems({kClockUnit}, enable && IsChecked(kClockScale));
 }
 
-HRESULT clTimeScalePanel::Load(ISeriesTask& task) {
+HRESULT clTimeScalePanel::Load(ISeriesCtrl& task) {
   TimeAxis axis;
   RETURN_IF_FAILED(GetTimeAxis(task, &axis));
   if (axis.scale == Calendar) {
@@ -67,7 +67,7 @@ HRESULT clTimeScalePanel::Load(ISeriesTask& task) {
   return S_OK;
 }
 
-HRESULT clTimeScalePanel::Store(ISeriesTask& task) const {
+HRESULT clTimeScalePanel::Store(ISeriesCtrl& task) const {
   const TimeAxis axis = Axis();
   RETURN_IF_FAILED(task.put_TimeScale(axis.scale));
   if (axis.scale == Calendar) RETURN_IF_FAILED(task.put_CalendarValue(axis.calendar));

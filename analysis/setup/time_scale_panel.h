@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "analysis/ctrl_interfaces.h"
 #include "analysis/setup/count_edit.h"
 #include "analysis/setup/panel.h"
-#include "analysis/task_interfaces.h"
 
 namespace plover {
 
@@ -31,8 +31,8 @@ class clTimeScalePanel : private clPanel {
   void Init();
   void EnableControls(bool enable);
 
-  HRESULT Load(ISeriesTask& task);
-  HRESULT Store(ISeriesTask& task) const;
+  HRESULT Load(ISeriesCtrl& task);
+  HRESULT Store(ISeriesCtrl& task) const;
 
   // The unit, the start and the increment must suit a series of `record_bound` periods.
   bool Check(int32_t record_bound, bool per_unit) const;

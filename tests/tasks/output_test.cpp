@@ -57,7 +57,7 @@ TEST_F(OutputTest, TrendFields) {
   UseInput("UNIT,Y,X\nNord,1.5,1\nNord,2,\n");
   DescribeUnitField();
   const Task task = TaskForAll(kTrendTask, {kPerUnit});
-  ASSERT_OK(static_cast<ISeriesTask&>(*task).AddFieldByName("X"));
+  ASSERT_OK(static_cast<ISeriesCtrl&>(*task).AddFieldByName("X"));
   ASSERT_OK(task->Run());
 
   const std::string unit = "UNIT C4: Filiale";

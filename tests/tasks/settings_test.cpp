@@ -18,7 +18,7 @@ const std::string kUnitList = Dword(2) + Text("Süd") + Text("");
 class SettingsTest : public TaskFixture {
  protected:
   // The stream of a task with the chosen units `kUnits`, and what loading makes of it.
-  static void ExpectStream(const host::TaskKind& kind, IAnalysisTask& task,
+  static void ExpectStream(const host::TaskKind& kind, IAnalysisCtrl& task,
                            const std::string& expected) {
     Apply(task, kUnits);
     EXPECT_EQ(Saved(task), expected);
@@ -41,7 +41,7 @@ class SettingsTest : public TaskFixture {
                                {"ClockValue", 2},
                                {"TimeScaleStartAndIncrement", 8, 9}});
     Apply(*task, settings);
-    EXPECT_OK(static_cast<ISeriesTask&>(*task).AddFieldByName("X"));
+    EXPECT_OK(static_cast<ISeriesCtrl&>(*task).AddFieldByName("X"));
     return task;
   }
   std::string SeriesHead() const {

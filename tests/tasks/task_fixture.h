@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/task_interfaces.h"
+#include "analysis/ctrl_interfaces.h"
 #include "host/services/client_site.h"
 #include "host/services/host.h"
 #include "host/services/tasks.h"
@@ -26,7 +26,7 @@ using host::kCorrelationTask;
 using host::kTimeSeriesTask;
 using host::kTrendTask;
 using Names = std::vector<std::string>;
-using Task = ComPtr<IAnalysisTask>;
+using Task = ComPtr<IAnalysisCtrl>;
 
 // A property with its value, or a method with its arguments.
 struct Setting {

@@ -42,7 +42,7 @@ class ValidationTest : public TaskFixture {
     UseInput(Csv("UNIT,Y,X", 12, [](int i) { return std::string(1, "AAAAAAAABBBC"[i]) + ",1,2"; }));
   }
 
-  static void ExpectVerdict(IAnalysisTask& task, const Step& step) {
+  static void ExpectVerdict(IAnalysisCtrl& task, const Step& step) {
     EXPECT_STATUS(task.Validate(), step.text.empty() ? S_OK : step.status) << step.text;
     if (step.text.empty()) return;
     EXPECT_EQ(TakeErrorText(), step.text);

@@ -1,5 +1,5 @@
-// What the dual interfaces of the tasks have in common. No setter checks its value: `Validate`
-// does. Each task's dispatch table gives these members that task's ids.
+// What the dual interfaces of the task objects have in common. No setter checks its value:
+// `Validate` does. Each task's dispatch table gives these members that task's ids.
 #pragma once
 
 #include "framework/fields_selector.h"
@@ -8,7 +8,7 @@
 
 namespace plover {
 
-struct IAnalysisTask : IInitTask {
+struct IAnalysisCtrl : IInitTask {
   // Validates the settings and carries the task out. A failed run leaves no file and no result.
   virtual HRESULT Run() = 0;
   virtual HRESULT Validate() = 0;
@@ -34,7 +34,7 @@ struct IAnalysisTask : IInitTask {
 };
 
 // The tasks that take a field as a series and forecast it.
-struct ISeriesTask : IFieldsSelector<IAnalysisTask> {
+struct ISeriesCtrl : IFieldsSelector<IAnalysisCtrl> {
   virtual HRESULT get_GenerateForecast(BOOL* on) = 0;
   virtual HRESULT put_GenerateForecast(BOOL on) = 0;
   // How many periods are forecast.
@@ -67,7 +67,7 @@ struct ISeriesTask : IFieldsSelector<IAnalysisTask> {
   virtual HRESULT UniqueFileName(const BSTR& wanted, BSTR* unique) = 0;
 };
 
-inline HRESULT GetTimeAxis(ISeriesTask& task, TimeAxis* axis) {
+inline HRESULT GetTimeAxis(ISeriesCtrl& task, TimeAxis* axis) {
   RETURN_IF_FAILED(task.get_TimeScale(&axis->scale));
   RETURN_IF_FAILED(task.get_CalendarValue(&axis->calendar));
   RETURN_IF_FAILED(task.get_ClockValue(&axis->clock));
