@@ -87,7 +87,7 @@ HRESULT clSeriesTask::WriteOutputRecords(clRowWriter& rows) {
   // Forecasts that outnumber the records get rows of their own.
   for (uint32_t index = input.GetRecordCount(); index < forecast_number_; ++index) {
     rows.Skip(data_cells_);
-    WriteForecast(rows, 0, StartForecasts(SeriesAt(0)) + index + 1);
+    WriteForecast(rows, 0, ForecastStart(SeriesAt(0)) + index + 1);
     RETURN_IF_FAILED(rows.Append());
     RETURN_IF_FAILED(StepProgress(index));
   }
@@ -105,7 +105,8 @@ HRESULT clSeriesTask::WriteDataRow(clRowWriter& row, const clDataRecord& record,
   row.Number(actual);
   WriteFit(row, series, period, actual);
 
-  const uint64_t last_period = StartForecasts(SeriesAt(series));
+  KeepForecastStartForHistory(SeriesAt(series));
+  const uint64_t last_period = ForecastStart(SeriesAt(series));
   if (period <= ForecastsInMainOutput()) WriteForecast(row, series, last_period + period);
   return row.Append();
 }
@@ -114,7 +115,8 @@ HRESULT clSeriesTask::WriteForecastRecords(clRowWriter& rows) {
   StartProgress(uint64_t{forecast_number_} * SeriesCount());
   uint64_t written = 0;
   for (size_t series = 0; series < SeriesCount(); ++series) {
-    const uint64_t last_period = StartForecasts(SeriesAt(series));
+    KeepForecastStartForHistory(SeriesAt(series));
+    const uint64_t last_period = ForecastStart(SeriesAt(series));
     for (uint64_t ahead = 1; ahead <= forecast_number_; ++ahead) {
       WriteUnit(rows, SeriesAt(series));
       WriteForecast(rows, series, last_period + ahead);

@@ -56,8 +56,10 @@ class clSeriesTask : public clAnalysisTask {
   virtual HRESULT AddQualityFields(clSchema& schema) const = 0;
   virtual void WriteQuality(clRowWriter& row, size_t series) const = 0;
   virtual double Forecast(size_t series, uint64_t period) const = 0;
-  // The period that the forecasts of a series follow. Called whenever that series is written.
-  virtual uint64_t StartForecasts(const clSeries& series) = 0;
+  // The period that the forecasts of a series follow.
+  virtual uint64_t ForecastStart(const clSeries& series) const = 0;
+  // Called as periods or forecasts of a series are written, for a model that records that start.
+  virtual void KeepForecastStartForHistory(const clSeries& /*series*/) {}
   // How many forecasts the main output shows beside a series.
   virtual uint32_t ForecastsInMainOutput() const { return forecast_number_; }
   virtual std::string UnitFieldDescription() const { return UnitField().description; }

@@ -22,7 +22,7 @@ HRESULT clSettingsCheck::FindRecordBound(SmallUnits units_below_two_records, int
 
   if (units_.IsAuditingAllUnits()) return CopyOut(bound, LargestUnitCount(counts));
   *bound = LargestUnitCount(counts, units_.AuditUnits());
-  return *bound == 0 ? Refuse(texts_.units_without_records) : S_OK;
+  return *bound == 0 ? ReportInvalid(texts_.units_without_records) : S_OK;
 }
 
 HRESULT clSettingsCheck::CheckRecordLimit(StringId too_many_in_file, StringId too_many_in_units) {
@@ -30,7 +30,7 @@ HRESULT clSettingsCheck::CheckRecordLimit(StringId too_many_in_file, StringId to
   int64_t count = input_.file->GetRecordCount();
   if (units_.IsAuditingChosenUnits()) RETURN_IF_FAILED(CountChosenRecords(&count));
   if (count <= kRecordLimit) return S_OK;
-  return Refuse(units_.IsAuditingSelField() ? too_many_in_units : too_many_in_file);
+  return ReportInvalid(units_.IsAuditingSelField() ? too_many_in_units : too_many_in_file);
 }
 
 HRESULT clSettingsCheck::CountChosenRecords(int64_t* count) {
@@ -56,7 +56,7 @@ HRESULT clSettingsCheck::CountChosenRecords(int64_t* count) {
 
 HRESULT clSettingsCheck::FindUnitField(const clFieldDefinition** field) const {
   *field = input_.schema->FieldDefPtrAt(units_.AuditUnitFieldName().ToUtf8());
-  return *field ? S_OK : Refuse(texts_.unit_field_missing);
+  return *field ? S_OK : ReportInvalid(texts_.unit_field_missing);
 }
 
 HRESULT clSettingsCheck::IsNumericField(const BSTR& name, bool* numeric) const {
@@ -68,12 +68,12 @@ HRESULT clSettingsCheck::IsNumericField(const BSTR& name, bool* numeric) const {
 HRESULT clSettingsCheck::CheckNumericField(const BSTR& name, StringId not_numeric) const {
   bool numeric = false;
   RETURN_IF_FAILED(IsNumericField(name, &numeric));
-  return numeric ? S_OK : Refuse(not_numeric);
+  return numeric ? S_OK : ReportInvalid(not_numeric);
 }
 
 HRESULT clSettingsCheck::CheckRange(int64_t value, const Range& range, StringId message) const {
   if (range.Contains(value)) return S_OK;
-  return Refuse(message, {std::to_string(range.first), std::to_string(range.last)});
+  return ReportInvalid(message, {std::to_string(range.first), std::to_string(range.last)});
 }
 
 HRESULT clSettingsCheck::CheckTimeAxis(const TimeAxis& axis, int32_t record_bound,

@@ -45,7 +45,8 @@ class clSettingsCheck {
   // TASK_E_CANCELLED.
   HRESULT ConfirmOverwrite(const std::string& name) const;
 
-  HRESULT Refuse(StringId message, std::initializer_list<std::string_view> values = {}) const {
+  HRESULT ReportInvalid(StringId message,
+                        std::initializer_list<std::string_view> values = {}) const {
     return task_.Errors().ReportText(FormatString(message, values));
   }
 

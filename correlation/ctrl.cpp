@@ -63,11 +63,11 @@ HRESULT clPloverCorrelationCtrl::CheckRecordBound(clSettingsCheck& check) {
   int32_t bound = 0;
   RETURN_IF_FAILED(check.FindRecordBound(SmallUnits::kIgnore, &bound));
   if (bound <= kRecordLimit) return S_OK;
-  return check.Refuse(text::kTooManyRecords, {std::to_string(kRecordLimit)});
+  return check.ReportInvalid(text::kTooManyRecords, {std::to_string(kRecordLimit)});
 }
 
 HRESULT clPloverCorrelationCtrl::CheckFieldSettings(const clSettingsCheck& check) const {
-  if (fields_.size() < 2) return check.Refuse(text::kTwoFieldsRequired);
+  if (fields_.size() < 2) return check.ReportInvalid(text::kTwoFieldsRequired);
   if (!InputDatabase()) return S_OK;
   for (const std::string& field : fields_) {
     RETURN_IF_FAILED(check.CheckNumericField(field, text::kFieldNotNumeric));
@@ -76,12 +76,12 @@ HRESULT clPloverCorrelationCtrl::CheckFieldSettings(const clSettingsCheck& check
 }
 
 HRESULT clPloverCorrelationCtrl::CheckUnitSettings(const clSettingsCheck& check) const {
-  if (unit_field_.IsEmpty()) return check.Refuse(text::kUnitFieldRequired);
-  if (fields_.size() > 2) return check.Refuse(text::kOnlyTwoFieldsPerUnit);
+  if (unit_field_.IsEmpty()) return check.ReportInvalid(text::kUnitFieldRequired);
+  if (fields_.size() > 2) return check.ReportInvalid(text::kOnlyTwoFieldsPerUnit);
   if (std::ranges::count(fields_, unit_field_.ToUtf8()) > 0) {
-    return check.Refuse(text::kUnitFieldIsCorrelated);
+    return check.ReportInvalid(text::kUnitFieldIsCorrelated);
   }
-  return !IsAuditingAllUnits() && units_.empty() ? check.Refuse(text::kNoUnitChosen) : S_OK;
+  return !IsAuditingAllUnits() && units_.empty() ? check.ReportInvalid(text::kNoUnitChosen) : S_OK;
 }
 
 HRESULT clPloverCorrelationCtrl::Serialize(Archive& archive) {

@@ -187,10 +187,23 @@ HRESULT clPloverCorrelationTask::CreateResultObject(const clItemWriter& items,
   ComPtr<clPloverCorrResultCtrl> created;
   RETURN_IF_FAILED(CreateObject(&created));
   RETURN_IF_FAILED(FillResultObject(items, *created));
+  if (units_.IsAuditingChosenUnits()) ReorderUnitsInSettings();
   return CopyOut(result, created);
 }
 
-HRESULT clPloverCorrelationTask::FillResultObject(const clItemWriter& items, Result& result) {
+// The script, and the settings that are stored with the result, list the units as it does.
+void clPloverCorrelationTask::ReorderUnitsInSettings() {
+  units_.SetAuditUnits(UnitKeys());
+  task_.SetAuditUnits(UnitKeys());
+}
+
+std::vector<std::string> clPloverCorrelationTask::UnitKeys() const {
+  std::vector<std::string> keys(unit_coefficients_.size());
+  std::ranges::transform(unit_coefficients_, keys.begin(), &UnitCoefficient::unit);
+  return keys;
+}
+
+HRESULT clPloverCorrelationTask::FillResultObject(const clItemWriter& items, Result& result) const {
   std::string input_path;
   RETURN_IF_FAILED(GetPathName(Side::kInput, &input_path));
   RETURN_IF_FAILED(result.put_DBFileName(clFileSystem::GetFileTitle(input_path)));
@@ -212,21 +225,14 @@ HRESULT clPloverCorrelationTask::FillMatrix(const clItemWriter& items, Result& r
   return S_OK;
 }
 
-HRESULT clPloverCorrelationTask::FillUnits(const clItemWriter& items, Result& result) {
+HRESULT clPloverCorrelationTask::FillUnits(const clItemWriter& items, Result& result) const {
   std::vector<double> values;
-  std::vector<std::string> keys;
   for (const auto& [value, unit] : unit_coefficients_) {
     values.push_back(value.value_or(kNoCoefficient));
-    keys.push_back(unit);
-  }
-  // The script, and the settings that are stored with the result, list the units as it does.
-  if (units_.IsAuditingChosenUnits()) {
-    units_.SetAuditUnits(keys);
-    task_.SetAuditUnits(keys);
   }
   RETURN_IF_FAILED(result.put_AuditAllUnits(units_.IsAuditingAllUnits()));
   RETURN_IF_FAILED(items.AddItem(result, &Result::GetCorrelationValues, values));
-  return items.AddItem(result, &Result::GetAddAuditUnits, keys);
+  return items.AddItem(result, &Result::GetAddAuditUnits, UnitKeys());
 }
 
 }  // namespace plover

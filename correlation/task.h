@@ -42,9 +42,11 @@ class clPloverCorrelationTask : public clAnalysisTask {
   HRESULT BuildScript(Side side);
 
   HRESULT CreateResultObject(const clItemWriter& items, ComPtr<IResults>* result) override;
-  HRESULT FillResultObject(const clItemWriter& items, IPloverCorrResultCtrl& result);
+  void ReorderUnitsInSettings();
+  std::vector<std::string> UnitKeys() const;
+  HRESULT FillResultObject(const clItemWriter& items, IPloverCorrResultCtrl& result) const;
   HRESULT FillMatrix(const clItemWriter& items, IPloverCorrResultCtrl& result) const;
-  HRESULT FillUnits(const clItemWriter& items, IPloverCorrResultCtrl& result);
+  HRESULT FillUnits(const clItemWriter& items, IPloverCorrResultCtrl& result) const;
 
   clPloverCorrelationCtrl& task_;
   // These three go by position, so a field that is named twice is two variables.

@@ -7,7 +7,7 @@
 namespace plover {
 
 HRESULT clFieldSelection::AddByName(const BSTR& name) {
-  if (name.IsEmpty()) return Refuse(text::kUnknownFieldName);
+  if (name.IsEmpty()) return RecordError(text::kUnknownFieldName);
   clSchema* schema = nullptr;
   FieldIndex index = kNoField;
   RETURN_IF_FAILED(FindField(name, &schema, &index));
@@ -15,11 +15,11 @@ HRESULT clFieldSelection::AddByName(const BSTR& name) {
 }
 
 HRESULT clFieldSelection::AddByIndex(int32_t index) {
-  if (index < 0) return Refuse(text::kInvalidFieldId);
+  if (index < 0) return RecordError(text::kInvalidFieldId);
   clSchema* schema = nullptr;
   RETURN_IF_FAILED(GetSchema(&schema));
   const auto field = static_cast<FieldIndex>(index);
-  if (field >= schema->NumberOfFields()) return Refuse(text::kInvalidFieldId);
+  if (field >= schema->NumberOfFields()) return RecordError(text::kInvalidFieldId);
   return fields_.AppendFldFromSchema(*schema, field);
 }
 
@@ -33,23 +33,23 @@ HRESULT clFieldSelection::AddAll() {
 }
 
 HRESULT clFieldSelection::AddSortKey(const BSTR& field, const BSTR& direction) {
-  if (field.IsEmpty()) return Refuse(text::kUnknownFieldName);
+  if (field.IsEmpty()) return RecordError(text::kUnknownFieldName);
   const std::string letter = ToUpper(direction.ToUtf8());
-  if (letter != "A" && letter != "D") return Refuse(text::kInvalidSortDirection);
+  if (letter != "A" && letter != "D") return RecordError(text::kInvalidSortDirection);
 
   clSchema* schema = nullptr;
   FieldIndex index = kNoField;
   RETURN_IF_FAILED(FindField(field, &schema, &index));
   const clFieldDefinition* definition = schema->FieldDefPtrAt(index);
-  if (!definition) return Refuse(text::kInternalError);
+  if (!definition) return RecordError(text::kInternalError);
   const clKey key{definition->name, definition->OrdoType(), letter == "A"};
-  return Succeeded(sort_key_.AppendKey(key)) ? S_OK : Refuse(text::kCannotCreateKey);
+  return Succeeded(sort_key_.AppendKey(key)) ? S_OK : RecordError(text::kCannotCreateKey);
 }
 
 HRESULT clFieldSelection::GetSchema(clSchema** schema) const {
   const auto access = As<INativeDataAccess>(task_.InputDatabase());
   const bool found = access && Succeeded(access->GetSchema(schema)) && *schema;
-  return found ? S_OK : Refuse(text::kNoSchema);
+  return found ? S_OK : RecordError(text::kNoSchema);
 }
 
 HRESULT clFieldSelection::FindField(const BSTR& name, clSchema** schema, FieldIndex* index) const {
@@ -62,9 +62,9 @@ HRESULT clFieldSelection::FindField(const BSTR& name, clSchema** schema, FieldIn
   }
 
   const std::string field = use_tags ? (*schema)->TagNameToFieldName(name.ToUtf8()) : name.ToUtf8();
-  if (field.empty()) return Refuse(text::kUnknownTagName);
+  if (field.empty()) return RecordError(text::kUnknownTagName);
   *index = (*schema)->IndexFromFieldName(field);
-  return *index == kNoField ? Refuse(text::kUnknownFieldName) : S_OK;
+  return *index == kNoField ? RecordError(text::kUnknownFieldName) : S_OK;
 }
 
 }  // namespace plover

@@ -33,7 +33,7 @@ class clFieldSelection {
  private:
   HRESULT GetSchema(clSchema** schema) const;
   HRESULT FindField(const BSTR& name, clSchema** schema, FieldIndex* index) const;
-  HRESULT Refuse(StringId reason) const { return task_.Errors().RecordErrorById(reason); }
+  HRESULT RecordError(StringId reason) const { return task_.Errors().RecordErrorById(reason); }
 
   clTaskProtocol& task_;
   clFieldList fields_;

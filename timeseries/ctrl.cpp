@@ -26,7 +26,7 @@ HRESULT clPloverTimeSeriesCtrl::Validate() {
     RETURN_IF_FAILED(check.FindRecordBound(SmallUnits::kIgnore, &record_bound_));
   }
   if (const auto complaint = CheckSeasonalLength(season_length_, record_bound_)) {
-    return check.Refuse(*complaint);
+    return check.ReportInvalid(*complaint);
   }
   RETURN_IF_FAILED(check.CheckNumericField(series_field_, text::kFieldNotNumeric));
   if (generate_forecast_) {

@@ -28,7 +28,7 @@ class clPloverTimeSeriesTask : public clSeriesTaskOf<clTimeSeriesUnitRecord> {
   HRESULT AddQualityFields(clSchema& schema) const override;
   void WriteQuality(clRowWriter& row, size_t series) const override;
   double Forecast(size_t series, uint64_t period) const override;
-  uint64_t StartForecasts(const clSeries& series) override { return series.values.size(); }
+  uint64_t ForecastStart(const clSeries& series) const override { return series.values.size(); }
   uint32_t ForecastsInMainOutput() const override { return effective_forecast_number_; }
   std::string UnitFieldDescription() const override;
 

@@ -74,10 +74,11 @@ HRESULT clPloverTrendAnalysisTask::ComputeAll(std::vector<clSeries> all_series) 
   StartProgress(2 * all_series.size() * value_count);
   for (clTrendUnitRecord& record : records_) {
     if (per_unit) CutForecastCount(forecast_number_, record, text::kForecastsCut);
-    const std::optional<clTrendFit> fit = ComputeTrendLine(record.values, StartForecasts(record));
+    const std::optional<clTrendFit> fit = ComputeTrendLine(record.values, ForecastStart(record));
     if (!fit) return E_UNEXPECTED;
     record.fit = *fit;
   }
+  KeepForecastStartForHistory(records_.back());
   return S_OK;
 }
 
@@ -108,9 +109,12 @@ double clPloverTrendAnalysisTask::Forecast(size_t series, uint64_t period) const
   return records_[series].fit.forecast.At(period);
 }
 
-uint64_t clPloverTrendAnalysisTask::StartForecasts(const clSeries& series) {
-  if (units_.IsAuditingSelField()) forecast_start_ = static_cast<uint32_t>(series.values.size());
-  return forecast_start_;
+uint64_t clPloverTrendAnalysisTask::ForecastStart(const clSeries& series) const {
+  return units_.IsAuditingSelField() ? series.values.size() : forecast_start_;
+}
+
+void clPloverTrendAnalysisTask::KeepForecastStartForHistory(const clSeries& series) {
+  forecast_start_ = static_cast<uint32_t>(ForecastStart(series));
 }
 
 HistoryItem clPloverTrendAnalysisTask::ModelHistoryItem() const {

@@ -28,7 +28,8 @@ class clPloverTrendAnalysisTask : public clSeriesTaskOf<clTrendUnitRecord> {
   HRESULT AddQualityFields(clSchema& schema) const override;
   void WriteQuality(clRowWriter& row, size_t series) const override;
   double Forecast(size_t series, uint64_t period) const override;
-  uint64_t StartForecasts(const clSeries& series) override;
+  uint64_t ForecastStart(const clSeries& series) const override;
+  void KeepForecastStartForHistory(const clSeries& series) override;
 
   HistoryItem ModelHistoryItem() const override;
   std::string BuildScript() const override;
@@ -42,7 +43,8 @@ class clPloverTrendAnalysisTask : public clSeriesTaskOf<clTrendUnitRecord> {
   IPloverTrendAnalysisCtrl& task_;
   const std::string reference_field_;
   FieldIndex reference_index_ = kNoField;
-  // 0 without forecasts. Per audit unit, the length of the unit that was dealt with last.
+  // As history, script and result give it: 0 without forecasts, and per audit unit that of the unit
+  // that was dealt with last.
   uint32_t forecast_start_ = 0;
 };
 
