@@ -1,5 +1,5 @@
-// An edit box for one number: it takes only digits, the decimal symbol "." and a sign, keeps a
-// fixed number of decimals, and shows a negative value as the user's locale does.
+// Filters the input of a `ui::Edit`, so that its text is always a number or empty. `clNumericText`
+// has the rules; this class applies them to keys and pastes, and adds undo and a default value.
 #pragma once
 
 #include <string>

@@ -9,8 +9,7 @@ namespace plover {
 
 // The mean absolute percentage error of `fitted(period)` over the periods 1..N, in percent.
 //
-// An actual value of zero has no relative error. It counts as 100, which is 10,000 percent, so
-// that a series with zeros stands out; stored results are compared on that footing.
+// An actual value of zero has no relative error. It counts as 100, which is 10,000 percent.
 template <std::invocable<uint64_t> Model>
 double MeanAbsolutePercentageError(std::span<const double> values, Model fitted) {
   constexpr double kErrorOfZero = 100;

@@ -132,7 +132,7 @@ HistoryItem clPloverTimeSeriesTask::ModelHistoryItem() const {
   return {text::kSeasonLabel, std::to_string(season_length_)};
 }
 
-// The seasonal length is set twice: recorded scripts are compared with those of earlier runs.
+// The script sets the seasonal length twice, to the same value.
 std::string clPloverTimeSeriesTask::BuildScript() const {
   const std::string set_season = "task.SeasonalLength = " + std::to_string(season_length_);
   std::string script =

@@ -82,7 +82,6 @@ class ItemList : public Control {
  public:
   // Selects nothing.
   virtual void AddItem(std::string_view text) = 0;
-  virtual void Clear() = 0;
   virtual size_t Count() const = 0;
   virtual std::string ItemText(size_t index) const = 0;
   virtual std::optional<size_t> SelectedIndex() const = 0;
@@ -123,8 +122,6 @@ class ListView : public Control {
 
   // A row's check has changed, by mouse or by keyboard.
   virtual void OnCheck(IndexHandler handler) = 0;
-  // A row was clicked. After a click on its check box, this comes behind `OnCheck`.
-  virtual void OnRowClick(IndexHandler handler) = 0;
   // A column's header was clicked with the left button.
   virtual void OnColumnClick(IndexHandler handler) = 0;
 

@@ -84,7 +84,6 @@ TEST_F(DialogTest, ListsSortFindWholeNamesAndReportTheUsersChoice) {
       user_.Choose(id, "menge");
       list.Select(std::nullopt);
       EXPECT_EQ(user_.Text(id), "");
-      list.Clear();
       EXPECT_THAT(chosen, ElementsAre("menge"));
     }
   });
@@ -97,7 +96,6 @@ TEST_F(DialogTest, ListViewReportsTicksHoweverTheUserMakesThem) {
       return [&, what](size_t index) { events.push_back(what + std::to_string(index)); };
     };
     Units().OnCheck(note("check "));
-    Units().OnRowClick(note("row "));
     Units().OnColumnClick(note("column "));
     Units().SetRows({{"Nord", "3"}, {"Ost", "2"}, {"Süd", "2"}});
     Units().SetAllChecked(true);
@@ -106,7 +104,7 @@ TEST_F(DialogTest, ListViewReportsTicksHoweverTheUserMakesThem) {
     user_.PressSpaceOnRow(kUnits, "Süd");
     user_.ClickRow(kUnits, "Ost");
     user_.ClickHeader(kUnits, 1);
-    EXPECT_THAT(events, ElementsAre("check 0", "row 0", "check 2", "row 1", "column 1"));
+    EXPECT_THAT(events, ElementsAre("check 0", "check 2", "column 1"));
     EXPECT_THAT(user_.CheckedItems(kUnits), ElementsAre("Ost"));
     EXPECT_THAT(Units().CheckedRows(), ElementsAre(1));
   });

@@ -23,11 +23,6 @@ class QtItemList : public QtControl<Widget, ItemList> {
     if (!had_selection) SelectRow(kNoRow);
   }
 
-  void Clear() override {
-    const QSignalBlocker quiet(this);
-    this->clear();
-  }
-
   size_t Count() const override { return static_cast<size_t>(this->count()); }
 
   std::string ItemText(size_t index) const override {

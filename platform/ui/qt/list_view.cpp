@@ -77,9 +77,7 @@ class QtListView final : public QtControl<QTreeView, ListView> {
     header()->setSectionsClickable(true);
     header()->setSectionsMovable(false);
     connect(this, &QTreeView::clicked, [this](const QModelIndex& index) {
-      if (!index.isValid()) return;
-      setCurrentIndex(index);  // a click on the check box alone would not
-      if (on_row_click_) on_row_click_(index.row());
+      if (index.isValid()) setCurrentIndex(index);  // a click on the check box alone would not
     });
     connect(header(), &QHeaderView::sectionClicked, [this](int column) {
       if (on_column_click_) on_column_click_(column);
@@ -121,7 +119,6 @@ class QtListView final : public QtControl<QTreeView, ListView> {
   }
 
   void OnCheck(IndexHandler handler) override { rows_.on_check = std::move(handler); }
-  void OnRowClick(IndexHandler handler) override { on_row_click_ = std::move(handler); }
   void OnColumnClick(IndexHandler handler) override { on_column_click_ = std::move(handler); }
 
  private:
@@ -147,7 +144,6 @@ class QtListView final : public QtControl<QTreeView, ListView> {
   }
 
   RowModel rows_;
-  IndexHandler on_row_click_;
   IndexHandler on_column_click_;
 };
 
