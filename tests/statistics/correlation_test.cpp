@@ -26,6 +26,13 @@ TEST(Correlation, NeitherLargeValuesNorAConstantUpsetIt) {
   EXPECT_NEAR(sums.Denominator(kSmall, kLarge), 825, 1e-9);
 }
 
+TEST(Correlation, RoundingNeverTakesItBeyondOne) {
+  CorrelationSums sums(3);
+  for (const double x : {0.1, 0.2, 3 * 0.1}) sums.Add(std::array{x, 3 * x, -3 * x});
+  EXPECT_EQ(sums.Coefficient(0, 1), 1);
+  EXPECT_EQ(sums.Coefficient(0, 2), -1);
+}
+
 TEST(Correlation, NeedsTwoObservations) {
   CorrelationSums sums(2);
   EXPECT_FALSE(sums.Coefficient(0, 1));

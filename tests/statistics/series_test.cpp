@@ -38,6 +38,10 @@ TEST(Trend, AZeroWeighsTenThousandPercentInTheMape) {
   EXPECT_DOUBLE_EQ(ComputeTrendLine(Values{0, 2, 4}, 0)->mape, 10'000.0 / 3);
 }
 
+TEST(Trend, ANegativeValueAddsToTheMapeLikeAPositiveOne) {
+  EXPECT_NEAR(ComputeTrendLine(Values{-1, -2, -4, -8}, 0)->mape, 33.125, kSixDecimals);
+}
+
 TEST(Trend, ASmallSlopeSurvivesLargeValuesAndTheLongestSeries) {
   Values values(65'536);
   for (size_t i = 0; i < values.size(); ++i) values[i] = 1e12 + static_cast<double>(i + 1) / 1024;

@@ -90,7 +90,8 @@ void DialogDriver::WhenShown(ui::ControlId id, Steps steps) {
   QTest::qWait(25);  // so that a pump is due at the very start of the work
   QTimer* watch = waiting_steps_.emplace_back(std::make_unique<QTimer>()).get();
   watch->callOnTimeout([this, id, watch, steps = std::move(steps)] {
-    if (!IsOpen() || !Window().findChild<QWidget*>(QString::number(id)) || !IsVisible(id)) return;
+    const QWidget* window = FindWindow();
+    if (!window || !window->findChild<QWidget*>(QString::number(id)) || !IsVisible(id)) return;
     watch->stop();
     EXPECT_NO_THROW(steps());
   });

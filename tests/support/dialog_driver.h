@@ -98,6 +98,8 @@ class DialogDriver {
 
  private:
   void AnswerMessageBox();
+  // As `Window`, or null.
+  QWidget* FindWindow() const;
 
   std::unique_ptr<QTimer> message_watch_;
   std::vector<std::unique_ptr<QTimer>> waiting_steps_;

@@ -72,12 +72,17 @@ bool Overlap(const QWidget& a, const QWidget& b) {
 
 }  // namespace
 
-QWidget& DialogDriver::Window() const {
-  if (QWidget* modal = QApplication::activeModalWidget()) return *modal;
-  if (!running_.empty()) return *running_.back();
+QWidget* DialogDriver::FindWindow() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (!running_.empty()) return running_.back();
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->isVisible() && qobject_cast<QDialog*>(window)) return *window;
+    if (window->isVisible() && qobject_cast<QDialog*>(window)) return window;
   }
+  return nullptr;
+}
+
+QWidget& DialogDriver::Window() const {
+  if (QWidget* window = FindWindow()) return *window;
   throw std::logic_error("no dialog is open");
 }
 

@@ -104,11 +104,17 @@ TEST_F(RunTest, ACancelAtAnyStepLeavesOnlyWhatWasThereBefore) {
     ASSERT_OK(TaskOnY(kind, {{"ResultName", "R"}})->Run());
     site_.TakeReport();
 
+    // This run has the name of the earlier result, but stores none.
+    progress_->cancels = [] { return true; };
+    ASSERT_STATUS(TaskForAll(kind, {{"CreateResult", 0}})->Run(), TASK_E_CANCELLED);
+    ExpectNothingLeft({"In.VQD"}, {"R"});
+
     int cancelled_runs = 0;
     for (;; ++cancelled_runs) {
-      progress_->cancels = [steps = cancelled_runs]() mutable { return steps-- == 0; };
+      int steps_left = cancelled_runs;
+      progress_->cancels = [&] { return steps_left-- == 0; };
       const HRESULT status = TaskForAll(kind, {kPerUnit})->Run();
-      if (status == S_OK) break;
+      if (steps_left >= 0) break;
       ASSERT_STATUS(status, TASK_E_CANCELLED);
       ExpectNothingLeft({"In.VQD"}, {"R"});
     }

@@ -233,6 +233,16 @@ TEST_F(ValidationTest, TheRecordLimitCountsWhatIsAnalysed) {
   EXPECT_OK(TaskAfterDialog(kTrendTask, {{"TrendField", "Y"}, {"ResultName", "R"}})->Validate());
 }
 
+TEST_F(ValidationTest, RecordsThatCannotBeCountedDoNotPassTheLimit) {
+  input_ = nullptr;
+  folder_.Write("In.VQD", ReplaceAll(folder_.Read("In.VQD"), "AAAABBBC", "AAAABBBX"));
+  ASSERT_OK(host_.OpenDatabase("In.VQD", &input_));
+  const Task task = TaskForAll(kTrendTask);
+  ASSERT_OK(task->Validate());  // reads no record, and leaves only the count to the next one
+  Apply(*task, {kPerUnit, {"AddAuditUnit", "A"}});
+  EXPECT_STATUS(task->Validate(), E_INVALIDDATA);
+}
+
 TEST_F(ValidationTest, AQuoteInAUnitStaysWithinTheCriteria) {
   const std::string unit = R"(A" .OR. UNIT = "B)";
   UseInput(Csv("UNIT,Y", 65'539, [&](int i) { return (i < 2 ? Quote(unit) : "B") + ",1"; }));
