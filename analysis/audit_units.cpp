@@ -16,7 +16,7 @@ std::string WholePart(double number) {
   return FormatNumber(number, 0);
 }
 
-void DropUnitsBelowTwoRecords(TextMap<int32_t>& counts) {
+void DropUnitsBelowTwoRecords(UnitCounts& counts) {
   std::erase_if(counts, [](const auto& unit) { return unit.second < 2; });
 }
 
@@ -59,7 +59,7 @@ HRESULT CountUnitRecords(clInputData& input, std::string_view field_name, SmallU
   clUnitKeyReader keys;
   RETURN_IF_FAILED(keys.Bind(*input.schema, field_name));
 
-  TextMap<int32_t> tally;
+  UnitCounts tally;
   const uint32_t record_count = input.file->GetRecordCount();
   for (uint32_t index = 0; index < record_count; ++index) {
     if (go_on && !go_on(index)) return S_OK;
@@ -70,10 +70,8 @@ HRESULT CountUnitRecords(clInputData& input, std::string_view field_name, SmallU
     if (unit == tally.end()) unit = tally.emplace(key, 0).first;
     ++unit->second;
   }
-  // Before the keys are put in order: a field of serial numbers has millions of such units.
   if (small_units == SmallUnits::kIgnore) DropUnitsBelowTwoRecords(tally);
-  counts->insert(tally.begin(), tally.end());
-  return S_OK;
+  return CopyOut(counts, std::move(tally));
 }
 
 int32_t LargestUnitCount(const UnitCounts& counts) {

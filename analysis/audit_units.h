@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,7 +35,7 @@ class clUnitKeyReader {
 };
 
 // The number of records of each unit, by its key.
-using UnitCounts = std::map<std::string, int32_t, std::less<>>;
+using UnitCounts = TextMap<int32_t>;
 
 // Whether units of a single record are among the counts.
 enum class SmallUnits { kCount, kIgnore };

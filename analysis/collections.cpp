@@ -37,7 +37,7 @@ void clUnitCollections::Serialize(Archive& archive) {
 }
 
 void clUnitCollections::Save(Archive& archive) {
-  using Unit = TextMap<Collection>::value_type;
+  using Unit = decltype(collections_)::value_type;
   std::vector<std::pair<std::string, const Unit*>> by_collation;
   by_collation.reserve(collections_.size());
   for (const Unit& unit : collections_) by_collation.emplace_back(CollationKey(unit.first), &unit);

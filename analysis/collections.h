@@ -3,13 +3,13 @@
 
 #include <concepts>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "hostapi/data_collection.h"
 #include "platform/archive.h"
 #include "platform/com/class_table.h"
-#include "platform/text.h"
 
 namespace plover {
 
@@ -51,7 +51,9 @@ class clUnitCollections {
   void Save(Archive& archive);
   void Load(Archive& archive);
 
-  TextMap<Collection> collections_;
+  // Units are added and asked for in about the order of their keys, where a tree beats a hash
+  // table.
+  std::map<std::string, Collection> collections_;
 };
 
 // Adds rows of values to collections.

@@ -4,6 +4,8 @@
 //   main       period, actual value, the fit; with forecasts also forecast period and forecast
 //   forecast   forecast period, forecast
 //   MAPE       the quality of the fit
+#include <algorithm>
+
 #include "analysis/series_task.h"
 
 namespace plover {
@@ -71,16 +73,17 @@ HRESULT clSeriesTask::WriteOutputRecords(clRowWriter& rows) {
   clDataRecord& record = *GetInputRecord();
   const bool per_unit = units_.IsAuditingSelField();
 
-  TextMap<size_t> positions(SeriesCount());
-  for (size_t i = 0; i < SeriesCount(); ++i) positions.emplace(SeriesAt(i).key, i);
+  std::vector<std::string_view> keys(SeriesCount());
+  for (size_t i = 0; i < keys.size(); ++i) keys[i] = SeriesAt(i).key;
   std::vector<uint32_t> periods(SeriesCount());
 
   RETURN_IF_FAILED(ForEachRecord(input, record, *this, [&](uint32_t) {
     std::string_view key;
     if (per_unit) RETURN_IF_FAILED(unit_keys_.Read(record, &key));
-    const auto series = positions.find(key);
-    if (series == positions.end()) return S_OK;
-    return WriteDataRow(rows, record, series->second, ++periods[series->second]);
+    const auto found = std::ranges::lower_bound(keys, key);
+    if (found == keys.end() || *found != key) return S_OK;
+    const auto series = static_cast<size_t>(found - keys.begin());
+    return WriteDataRow(rows, record, series, ++periods[series]);
   }));
   if (per_unit) return S_OK;
 

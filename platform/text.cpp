@@ -73,15 +73,14 @@ char32_t UpperCase(char32_t character) {
 template <class Replacement>
 std::string ReplaceControls(std::string_view text, std::string_view kept, Replacement replacement) {
   std::string replaced;
-  while (!text.empty()) {
-    const std::string_view start = text;
-    const char32_t character = TakeCharacter(text);
-    if (IsControl(character) && kept.find(start.front()) == std::string_view::npos) {
-      replaced += replacement(character);
-    } else {
-      replaced.append(start.data(), text.data());
-    }
+  for (std::string_view rest = text; !rest.empty();) {
+    const char* const start = rest.data();
+    const char32_t character = TakeCharacter(rest);
+    if (!IsControl(character) || kept.find(*start) != std::string_view::npos) continue;
+    replaced.append(text.data(), start) += replacement(character);
+    text = rest;
   }
+  replaced += text;
   return replaced;
 }
 

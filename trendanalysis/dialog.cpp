@@ -130,7 +130,9 @@ HRESULT clPloverTrendAnalysisDlg::StoreSettings() {
 // The last period: of the file, of the first of all units, or of the longest that is ticked.
 int32_t clPloverTrendAnalysisDlg::ForecastStart() const {
   if (!units_.IsPerUnit()) return units_.MaxCheckedUnitCount();
-  if (units_.IsAllUnits() && !units_.Units().empty()) return units_.Units().begin()->second;
+  if (units_.IsAllUnits() && !units_.Units().empty()) {
+    return std::ranges::min_element(units_.Units())->second;
+  }
   return std::max(units_.MaxCheckedUnitCount(), kShortestSeries);
 }
 

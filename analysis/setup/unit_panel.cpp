@@ -1,6 +1,7 @@
 // The choice of units. Their scan is in unit_scan.cpp.
 #include "analysis/setup/unit_panel.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_set>
 #include <utility>
@@ -114,6 +115,7 @@ void clUnitPanel::FillUnitList() {
   std::vector<ui::ListView::Row> rows;
   rows.reserve(units_.size());
   for (const auto& [key, count] : units_) rows.push_back({key, std::to_string(count)});
+  std::ranges::sort(rows);  // the sort below leaves units that it takes as equal in this order
   List().SetRows(std::move(rows));
   clListCtrlSort(List(), kUnitColumn).Sort(/*ascending=*/true, GetUnitSortType());
 }
