@@ -36,8 +36,7 @@ void WarnOfDoubtfulDecimalMark(const ImportReport& report) {
   const std::string mark(1, *report.doubtful_decimal_mark);
   Tell("warning: in " + report.fields.front().definition.name + ", " + Quote(mark) +
        " was read as the decimal mark, so 1" + mark +
-       "500 is one and a half; if it separates thousands, "
-       "remove it from the file and import again");
+       "500 is one and a half; if it separates thousands, remove it and import again");
 }
 
 // Plain text is a script, to be cut out and run. Older ones may hold raw control characters.

@@ -116,9 +116,10 @@ class Importer {
         ++empty_lines;
         continue;
       }
+      if (empty_lines > 0 && columns_.size() > 1) {
+        return reader_.FailAt(reader_.line() - empty_lines, "the line is empty");
+      }
       for (; empty_lines > 0; --empty_lines) {
-        if (columns_.size() > 1)
-          return reader_.FailAt(reader_.line() - empty_lines, "the line is empty");
         RETURN_IF_FAILED(take_row(kEmptyRow));
       }
       if (reader_.cells().size() != columns_.size()) return FailAsRagged();
