@@ -194,7 +194,7 @@ HRESULT clPloverCorrelationTask::CreateResultObject(const clItemWriter& items,
 // The script, and the settings that are stored with the result, list the units as it does.
 void clPloverCorrelationTask::ReorderUnitsInSettings() {
   units_.SetAuditUnits(UnitKeys());
-  task_.SetAuditUnits(UnitKeys());
+  task_.SetAuditUnits(units_.AuditUnits());
 }
 
 std::vector<std::string> clPloverCorrelationTask::UnitKeys() const {

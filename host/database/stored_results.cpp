@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "host/database/history.h"
 #include "host/database/storage.h"
+#include "hostapi/history.h"
 #include "hostapi/result_storage.h"
 #include "platform/com/error_info.h"
 #include "platform/text.h"
@@ -19,6 +19,7 @@ bool IsDamage(HRESULT status) {
 }  // namespace
 
 HRESULT StoredResults::Open(IComDatabase& database) {
+  object_ = &database;
   RETURN_IF_FAILED(DatabaseOf(&database, &database_));
   const HRESULT status = OpenRootStorage(database_)->OpenStorage(
       ResultStorage::kResults, StorageAccess::kReadWrite, &storage_);
@@ -85,10 +86,8 @@ std::shared_ptr<StreamContent> StoredResults::StreamOf(const Entry& entry) const
 
 // Without this entry, that of the run would be taken for the origin of a later result of the name.
 HRESULT StoredResults::RecordAndSaveRemoval(std::string_view name) const {
-  ComPtr<IUnknown> object;
   ComPtr<IHistoryEntry> entry;
-  RETURN_IF_FAILED(OpenHistory(database_)->AddEntry("Result removed", &object));
-  RETURN_IF_FAILED(Query(object, &entry));
+  RETURN_IF_FAILED(OpenHistoryEntry(&entry, *object_, "Result removed"));
   RETURN_IF_FAILED(entry->AddItem("Result name", name));
   return database_->Save();
 }

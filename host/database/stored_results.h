@@ -34,6 +34,7 @@ class StoredResults {
   std::shared_ptr<StreamContent> StreamOf(const Entry& entry) const;
   HRESULT RecordAndSaveRemoval(std::string_view name) const;
 
+  ComPtr<IComDatabase> object_;
   DatabaseHandle database_;
   ComPtr<IStorage> storage_;
   std::vector<Entry> entries_;

@@ -114,8 +114,9 @@ TEST_F(RunTest, ACancelAtAnyStepLeavesOnlyWhatWasThereBefore) {
       int steps_left = cancelled_runs;
       progress_->cancels = [&] { return steps_left-- == 0; };
       const HRESULT status = TaskForAll(kind, {kPerUnit})->Run();
-      if (steps_left >= 0) break;
-      ASSERT_STATUS(status, TASK_E_CANCELLED);
+      const bool told_to_cancel = steps_left < 0;
+      ASSERT_STATUS(status, told_to_cancel ? TASK_E_CANCELLED : S_OK);
+      if (!told_to_cancel) break;
       ExpectNothingLeft({"In.VQD"}, {"R"});
     }
     EXPECT_GT(cancelled_runs, 1);
